@@ -1,0 +1,45 @@
+# The two commands a new user needs:
+#   make run    set up, build the game optimised, and start it
+#   make test   set up, build with sanitizers, and pass every test
+RUN_ARGS ?= --headless --scene Demo --seconds 5
+
+.PHONY: run test deps release asan tsan test-asan test-tsan bench format clean
+
+deps:
+	@scripts/setup-deps
+
+release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+
+run: release
+	./build/release/app/vaskor $(RUN_ARGS)
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan
+
+# Every test under address and undefined-behaviour sanitizers, then the
+# tests that use threads under the thread sanitizer.
+test-asan: asan
+	@ctest --preset asan
+
+test-tsan: tsan
+	@ctest --preset tsan
+
+test: test-asan test-tsan
+
+bench: deps
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+format:
+	@git ls-files '*.h' '*.cpp' '*.inl' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,128 @@
+// The game's entry point: parses the command line and runs a scene, headless
+// for now (the window arrives with the drawing back end).
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/core/ExitHooks.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/platform/UserDataDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string scene;
+  double seconds = 0.0;
+  int fps = 60;
+  std::optional<uint64_t> seed;
+  std::optional<fs::path> dataDir;
+  std::optional<fs::path> assets;
+  std::string size = "800x480";
+  float density = 160.0f;
+  bool onScreenKeyboard = false;
+};
+
+// assets/ beside an installed binary, or the source tree's when run from a build.
+std::optional<fs::path> findAssets(const std::optional<fs::path>& given, const char* argv0) {
+  if (given) return fs::is_directory(*given) ? given : std::nullopt;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0);
+  for (const fs::path& candidate :
+       {exe.parent_path() / "assets", exe.parent_path().parent_path() / "share/vaskor/assets",
+        fs::path(VASKOR_SOURCE_ASSETS)})
+    if (fs::is_directory(candidate / "scenes")) return candidate;
+  return std::nullopt;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+int runHeadless(const Options& o) {
+  eng::World world;
+  try {
+    world.loadSceneNow(o.scene);
+  } catch (const eng::LoadError& e) {
+    std::fprintf(stderr, "vaskor: cannot load scene \"%s\": %s\n", o.scene.c_str(), e.what());
+    return 1;
+  }
+  const float frame = 1.0f / static_cast<float>(o.fps);
+  const auto frames = static_cast<long long>(std::ceil(o.seconds * o.fps - 1e-9));
+  long long ran = 0;
+  while (ran < frames && !eng::quitRequested()) {
+    world.step(frame);
+    ++ran;
+  }
+  std::printf("vaskor: ran scene %s for %g s (%lld frames)\n", o.scene.c_str(),
+              world.time().unscaledTime(), ran);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App app{"Vaskor RTS"};
+  app.add_flag("--headless", o.headless, "Run without a window, on a simulated clock");
+  app.add_option("--scene", o.scene, "Scene to start (a name under assets/scenes)");
+  app.add_option("--seconds", o.seconds, "Headless: seconds of game time to run")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--fps", o.fps, "Headless: frames per second of the simulated clock")
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--seed", o.seed, "Seed of every random stream, to repeat a run");
+  app.add_option("--data-dir", o.dataDir, "Folder for the stored progress and settings");
+  app.add_option("--assets", o.assets, "Folder of the game's data (scenes, resources)");
+  app.add_option("--size", o.size, "Screen size WxH (headless: the virtual screen)");
+  app.add_option("--density", o.density, "Headless: screen density in dots per inch (0: unknown)");
+  app.add_flag("--onscreen-keyboard", o.onScreenKeyboard,
+               "Headless: the device has an on-screen keyboard");
+  CLI11_PARSE(app, argc, argv);
+
+  auto assets = findAssets(o.assets, argv[0]);
+  if (!assets) {
+    std::fprintf(stderr, "vaskor: no assets folder found (use --assets DIR)\n");
+    return 2;
+  }
+  eng::Assets::setRoot(*assets);
+
+  eng::Screen& screen = eng::screen();
+  if (!parseSize(o.size, screen.width, screen.height)) {
+    std::fprintf(stderr, "vaskor: --size must be WIDTHxHEIGHT, such as 800x480\n");
+    return 2;
+  }
+  screen.density = o.density;
+  screen.hasOnScreenKeyboard = o.onScreenKeyboard;
+  if (o.seed) eng::Random::setRunSeed(*o.seed);
+
+  try {
+    eng::PrefStore::open(eng::userDataDir(o.dataDir));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vaskor: cannot open the data folder: %s\n", e.what());
+    return 2;
+  }
+  eng::installQuitSignals();
+
+  if (!o.headless) {
+    std::fprintf(stderr, "vaskor: the window is not available in this build; use --headless\n");
+    return 2;
+  }
+  if (o.scene.empty()) {
+    std::fprintf(stderr, "vaskor: --headless needs --scene NAME\n");
+    return 2;
+  }
+  const int status = runHeadless(o);  // the world and its objects are gone after this
+  eng::runExitHooks();
+  return status;
+}

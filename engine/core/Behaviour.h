@@ -1,0 +1,69 @@
+#pragma once
+// Base of every component. The engine calls the hooks at fixed moments of the
+// frame (see engine/SEMANTICS.md); all are optional.
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Random.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+
+class Object;
+class Transform;
+class World;
+struct TypeInfo;
+
+class Behaviour : public Handled {
+ public:
+  ~Behaviour() override;
+
+  Object& object() const { return *object_; }
+  Transform& transform() const;
+  World& world() const;
+  const TypeInfo& type() const { return *type_; }
+  // Process-unique, from 1, never repeated.
+  int32_t instanceId() const { return instanceId_; }
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  // Waiting to be destroyed at the end of this frame (itself or its object).
+  bool destroyPending() const;
+
+  // This component's own random stream, seeded from the run seed and its identifier.
+  Random& random();
+
+  // Ends every timed sequence of this component, or one of them.
+  void stopSequences();
+  void stopSequence(const Sequence& sequence);
+
+  // Hooks.
+  virtual void onCreate() {}     // once, when first active (before any start)
+  virtual void onStart() {}      // once, before the first update
+  virtual void onUpdate() {}     // every frame while active and enabled
+  virtual void onInterface() {}  // interface pass, once a frame
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+ private:
+  friend class Object;
+  friend class World;
+
+  Object* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  int32_t instanceId_ = 0;
+  uint64_t serial_ = 0;  // creation order, ties the update order within a type
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+  bool destroyPending_ = false;
+  bool hooksDone_ = false;  // destruction hooks ran
+  std::optional<Random> random_;
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Template members of Object that need the component and registry types.
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+namespace detail {
+template <class T>
+T* componentOf(Object& object) {
+  return object.get<T>();
+}
+}  // namespace detail
+
+template <class T>
+T* Object::getInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* own = get<T>()) return own;
+  for (Object* c : children_)
+    if (T* found = c->getInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+T& Object::add() {
+  return static_cast<T&>(add(TypeRegistry::instance().of<T>()));
+}
+
+}  // namespace eng

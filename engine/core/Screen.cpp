@@ -1,0 +1,10 @@
+#include "engine/core/Screen.h"
+
+namespace eng {
+
+Screen& screen() {
+  static Screen s;
+  return s;
+}
+
+}  // namespace eng

@@ -1,0 +1,511 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneBuilder.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+namespace {
+
+World* gCurrent = nullptr;
+
+// Hooks are game code: a failure is logged and the frame goes on.
+template <class F>
+void guarded(const Behaviour& c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    log(c.type().name + "#" + hook + " failed: " + e.what());
+  } catch (...) {
+    log(c.type().name + "#" + hook + " failed");
+  }
+}
+
+template <class T>
+std::vector<T> take(std::vector<T>& v) {
+  std::vector<T> out;
+  out.swap(v);
+  return out;
+}
+
+}  // namespace
+
+World& world() {
+  if (!gCurrent) throw std::logic_error("no world exists");
+  return *gCurrent;
+}
+
+World* World::current() { return gCurrent; }
+
+World::World() {
+  if (gCurrent) throw std::logic_error("a world already exists");
+  gCurrent = this;
+}
+
+World::~World() {
+  tearingDown_ = true;
+  for (Object* r : roots_) destroy(*r);
+  destroyPending();
+  for (auto h : sequences_) h.destroy();
+  sequences_.clear();
+  gCurrent = nullptr;
+}
+
+// ----- indexes -----
+
+void World::Index::add(const std::string& key, Object* o) {
+  auto& list = byKey[key];
+  auto at = std::upper_bound(list.begin(), list.end(), o, [](const Object* a, const Object* b) {
+    return a->serial() < b->serial();
+  });
+  list.insert(at, o);
+}
+
+void World::Index::remove(const std::string& key, Object* o) {
+  auto it = byKey.find(key);
+  if (it == byKey.end()) return;
+  std::erase(it->second, o);
+  if (it->second.empty()) byKey.erase(it);
+}
+
+// ----- objects -----
+
+Object& World::newObject(std::string name, Object* parent) {
+  auto made = std::unique_ptr<Object>(new Object(*this, std::move(name)));
+  Object* o = made.get();
+  objects_.emplace(o, std::move(made));
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+    o->activeInHierarchy_ = parent->activeInHierarchy_;
+  } else {
+    roots_.push_back(o);
+  }
+  names_.add(o->name_, o);
+  if (parent && parent->destroyPending_) o->destroyPending_ = true;  // leaves with its parent
+  return *o;
+}
+
+Object& World::create(std::string name, Object* parent) { return newObject(std::move(name), parent); }
+
+Object& World::instantiate(const Template& tmpl, Object* parent) {
+  if (tmpl.empty()) throw std::invalid_argument("instantiate: empty template");
+  beginBuild();
+  Object* root = nullptr;
+  try {
+    root = &SceneBuilder::instantiate(*this, tmpl, parent);
+  } catch (...) {
+    --buildDepth_;
+    throw;
+  }
+  endBuild({root});
+  return *root;
+}
+
+Object& World::instantiate(const Template& tmpl, glm::vec3 position, glm::quat rotation,
+                           Object* parent) {
+  beginBuild();
+  Object* root = nullptr;
+  try {
+    root = &SceneBuilder::instantiate(*this, tmpl, parent);
+    root->transform().setPositionAndRotation(position, rotation);
+  } catch (...) {
+    --buildDepth_;
+    throw;
+  }
+  endBuild({root});
+  return *root;
+}
+
+void World::endBuild(std::vector<Object*> built) {
+  --buildDepth_;
+  if (buildDepth_ > 0) {
+    pendingWake_.insert(pendingWake_.end(), built.begin(), built.end());
+    return;
+  }
+  built.insert(built.begin(), pendingWake_.begin(), pendingWake_.end());
+  pendingWake_.clear();
+  for (Object* o : built) wake(*o);
+}
+
+void World::wake(Object& o) {
+  if (!o.activeInHierarchy_) return;
+  // Copy: a creation hook may add components.
+  std::vector<Behaviour*> comps;
+  for (auto& c : o.components_) comps.push_back(c.get());
+  for (Behaviour* c : comps) wakeComponent(*c);
+  std::vector<Object*> kids = o.children_;
+  for (Object* k : kids) wake(*k);
+}
+
+void World::wakeComponent(Behaviour& c) {
+  if (!c.object_->activeInHierarchy_ || c.destroyPending_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    guarded(c, "create", [&] { c.onCreate(); });
+  }
+  if (c.enabled_ && !c.enableCalled_ && c.object_->activeInHierarchy_) {
+    c.enableCalled_ = true;
+    guarded(c, "enable", [&] { c.onEnable(); });
+    if (!c.started_) toStart_.push_back(&c);
+  }
+}
+
+void World::onComponentAdded(Behaviour& c) {
+  components_.push_back(&c);
+  orderedDirty_ = true;
+  if (c.object_->destroyPending_) c.destroyPending_ = true;
+  if (!building() && c.object_->activeInHierarchy_) wakeComponent(c);
+}
+
+void World::onRenamed(Object& o, const std::string& oldName) {
+  names_.remove(oldName, &o);
+  names_.add(o.name_, &o);
+}
+
+void World::onRetagged(Object& o, const std::string& oldTag) {
+  if (oldTag != "Untagged") tags_.remove(oldTag, &o);
+  if (o.tag_ != "Untagged") tags_.add(o.tag_, &o);
+}
+
+void World::onActivated(Object& o) {
+  if (building()) return;
+  std::vector<Behaviour*> comps;
+  for (auto& c : o.components_) comps.push_back(c.get());
+  for (Behaviour* c : comps) wakeComponent(*c);
+}
+
+void World::onDeactivated(Object& o) {
+  for (auto& c : o.components_) {
+    cancelSequences(*c);
+    if (c->enableCalled_) {
+      c->enableCalled_ = false;
+      guarded(*c, "disable", [&] { c->onDisable(); });
+    }
+  }
+}
+
+void World::onEnabledChanged(Behaviour& c) {
+  if (c.enabled_) {
+    if (!building()) wakeComponent(c);
+  } else if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    guarded(c, "disable", [&] { c.onDisable(); });
+  }
+}
+
+void World::onParentChanged(Object& o, Object* oldParent) {
+  if (!oldParent) std::erase(roots_, &o);
+  if (!o.parent_) roots_.push_back(&o);
+}
+
+void World::destroy(Object& o) {
+  if (o.destroyPending_) return;
+  std::vector<Object*> stack{&o};
+  while (!stack.empty()) {
+    Object* at = stack.back();
+    stack.pop_back();
+    at->destroyPending_ = true;
+    for (auto& c : at->components_) c->destroyPending_ = true;
+    for (Object* k : at->children_) stack.push_back(k);
+  }
+  toDestroy_.push_back(&o);
+}
+
+void World::destroy(Behaviour& c) {
+  if (c.destroyPending_) return;
+  c.destroyPending_ = true;
+  componentsToDestroy_.push_back(&c);
+}
+
+void World::keepAlive(Object& o) {
+  Object* root = &o;
+  while (root->parent_) root = root->parent_;
+  root->keepAlive_ = true;
+}
+
+Object* World::find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    std::string_view path = nameOrPath;
+    if (path.front() == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (Object* r : roots_) {
+      if (r->name_ != first || !r->activeInHierarchy_) continue;
+      Object* found = rest.empty() ? r : r->find(rest);
+      if (found && found->activeInHierarchy_) return found;
+    }
+    return nullptr;
+  }
+  auto it = names_.byKey.find(std::string(nameOrPath));
+  if (it == names_.byKey.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_) return o;
+  return nullptr;
+}
+
+Object* World::findWithTag(std::string_view tag) const {
+  auto it = tags_.byKey.find(std::string(tag));
+  if (it == tags_.byKey.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_) return o;
+  return nullptr;
+}
+
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  auto it = tags_.byKey.find(std::string(tag));
+  if (it == tags_.byKey.end()) return out;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_) out.push_back(o);
+  return out;
+}
+
+// ----- sequences -----
+
+void World::attachSequence(Sequence::Handle handle) { sequences_.push_back(handle); }
+
+void World::cancelSequences(const Behaviour& owner, uint64_t id) {
+  for (auto h : sequences_) {
+    auto& p = h.promise();
+    if (p.owner == &owner && (id == 0 || p.id == id)) p.cancelled = true;
+  }
+}
+
+void World::runSequences() {
+  const uint64_t frame = time_.frameCount();
+  for (size_t i = 0; i < sequences_.size(); ++i) {
+    Sequence::Handle h = sequences_[i];
+    auto& p = h.promise();
+    if (p.finished || p.cancelled || p.suspendedFrame >= frame) continue;
+    bool due = false;
+    switch (p.wake) {
+      case WakeKind::NextFrame: due = true; break;
+      case WakeKind::ScaledTime: due = time_.time() >= p.deadline; break;
+      case WakeKind::UnscaledTime: due = time_.unscaledTime() >= p.deadline; break;
+      case WakeKind::Predicate:
+        try {
+          due = p.until();
+        } catch (const std::exception& e) {
+          log(p.owner->type().name + "#sequence condition failed: " + e.what());
+          p.cancelled = true;
+        }
+        break;
+    }
+    if (due) h.resume();
+  }
+  std::erase_if(sequences_, [](Sequence::Handle h) {
+    auto& p = h.promise();
+    if (!p.finished && !p.cancelled) return false;
+    h.destroy();
+    return true;
+  });
+}
+
+// ----- frame -----
+
+std::vector<Behaviour*>& World::ordered() {
+  if (orderedDirty_) {
+    ordered_ = components_;
+    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Behaviour* a, const Behaviour* b) {
+      return a->type_->order < b->type_->order;
+    });
+    orderedDirty_ = false;
+  }
+  return ordered_;
+}
+
+void World::servicesPhase(Phase phase) {
+  for (auto& s : services_) s->onPhase(phase, *this);
+}
+
+void World::runStarts() {
+  if (toStart_.empty()) return;
+  std::vector<Behaviour*> starting = take(toStart_);
+  std::stable_sort(starting.begin(), starting.end(), [](const Behaviour* a, const Behaviour* b) {
+    if (a->type_->order != b->type_->order) return a->type_->order < b->type_->order;
+    return a->serial_ < b->serial_;
+  });
+  for (Behaviour* c : starting) {
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    guarded(*c, "start", [&] { c->onStart(); });
+  }
+}
+
+void World::runUpdates() {
+  auto& list = ordered();
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* c = list[i];
+    if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [&] { c->onUpdate(); });
+  }
+}
+
+void World::runInterface() {
+  auto& list = ordered();
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* c = list[i];
+    if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "interface", [&] { c->onInterface(); });
+  }
+}
+
+void World::step(float unscaledSeconds) {
+  time_.advance(unscaledSeconds);
+  servicesPhase(Phase::Input);
+  servicesPhase(Phase::Physics);
+  servicesPhase(Phase::Navigation);
+  runStarts();
+  runUpdates();
+  runSequences();
+  runInterface();
+  servicesPhase(Phase::Animation);
+  endOfFrame();
+  servicesPhase(Phase::EndOfFrame);
+  servicesPhase(Phase::Draw);
+}
+
+void World::endOfFrame() {
+  destroyPending();
+  if (scenePending_) {
+    scenePending_ = false;
+    const std::string name = std::move(pendingScene_);
+    try {
+      loadSceneNow(name);
+    } catch (const std::exception& e) {
+      log(std::string("World#loadScene failed: ") + e.what());
+    }
+  }
+}
+
+// ----- destruction -----
+
+void World::destroyPending() {
+  std::vector<Behaviour*> releasedComponents;
+  std::vector<Object*> releasedObjects;
+  auto finish = [&](Behaviour& c) {
+    if (c.hooksDone_) return;
+    c.hooksDone_ = true;
+    // Frames go before the hook (none is running at the end of the frame).
+    std::erase_if(sequences_, [&c](Sequence::Handle h) {
+      if (h.promise().owner != &c) return false;
+      h.destroy();
+      return true;
+    });
+    if (c.enableCalled_) {
+      c.enableCalled_ = false;
+      guarded(c, "disable", [&] { c.onDisable(); });
+    }
+    if (c.created_) guarded(c, "destroy", [&] { c.onDestroy(); });
+  };
+  // Hooks first, children before parents, until no hook asks for more.
+  while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
+    for (Behaviour* c : take(componentsToDestroy_)) {
+      if (c->object_->destroyPending_) continue;  // goes with its object
+      finish(*c);
+      releasedComponents.push_back(c);
+    }
+    for (Object* o : take(toDestroy_)) {
+      std::vector<Object*> order;  // post-order: children first
+      std::vector<std::pair<Object*, size_t>> stack{{o, 0}};
+      while (!stack.empty()) {
+        auto& [at, next] = stack.back();
+        if (next < at->children_.size()) {
+          Object* k = at->children_[next++];
+          stack.push_back({k, 0});
+        } else {
+          order.push_back(at);
+          stack.pop_back();
+        }
+      }
+      for (Object* at : order) {
+        std::vector<Behaviour*> comps;
+        for (auto& c : at->components_) comps.push_back(c.get());
+        for (Behaviour* c : comps) finish(*c);
+      }
+      releasedObjects.push_back(o);
+    }
+  }
+  if (releasedComponents.empty() && releasedObjects.empty()) return;
+  // Only now do handles read empty.
+  auto gone = [&](Behaviour* c) {
+    return c->destroyPending_ || c->object_->destroyPending_;
+  };
+  std::erase_if(components_, gone);
+  std::erase_if(toStart_, gone);
+  orderedDirty_ = true;
+  for (Behaviour* c : releasedComponents) {
+    auto& list = c->object_->components_;
+    std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
+  }
+  for (Object* o : releasedObjects)
+    if (!(o->parent_ && o->parent_->destroyPending_)) releaseObject(o);  // else with its parent
+}
+
+void World::releaseObject(Object* o) {
+  if (o->parent_) {
+    std::erase(o->parent_->children_, o);
+    o->parent_ = nullptr;
+  } else {
+    std::erase(roots_, o);
+  }
+  std::vector<Object*> stack{o};
+  std::vector<Object*> all;
+  while (!stack.empty()) {
+    Object* at = stack.back();
+    stack.pop_back();
+    all.push_back(at);
+    for (Object* k : at->children_) stack.push_back(k);
+  }
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    Object* at = *it;
+    names_.remove(at->name_, at);
+    if (at->tag_ != "Untagged") tags_.remove(at->tag_, at);
+    at->components_.clear();
+    objects_.erase(at);
+  }
+}
+
+// ----- scenes -----
+
+void World::loadScene(std::string name) {
+  pendingScene_ = std::move(name);
+  scenePending_ = true;
+}
+
+void World::unloadScene() {
+  for (auto& s : services_) s->onSceneUnloading(*this);
+  std::vector<Object*> roots = roots_;
+  for (Object* r : roots)
+    if (!r->keepAlive_) destroy(*r);
+  destroyPending();
+}
+
+void World::loadSceneNow(const std::string& name) {
+  SceneBuilder::ParsedScene parsed = SceneBuilder::parseScene(name);  // throws, old scene kept
+  unloadScene();
+  beginBuild();
+  std::vector<Object*> built;
+  try {
+    built = SceneBuilder::buildScene(*this, parsed);
+  } catch (...) {
+    --buildDepth_;
+    pendingWake_.clear();
+    for (Object* r : std::vector<Object*>(roots_))
+      if (!r->keepAlive_) destroy(*r);
+    destroyPending();
+    sceneName_.clear();
+    throw;
+  }
+  sceneName_ = name;
+  time_.markLevelLoaded();
+  endBuild(std::move(built));
+  for (auto& s : services_) s->onSceneLoaded(*this);
+}
+
+}  // namespace eng

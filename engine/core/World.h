@@ -1,0 +1,152 @@
+#pragma once
+// The world: every scene object of the process, the current scene, the clock
+// and the services, and the frame that runs them (see engine/SEMANTICS.md).
+// One world exists at a time; World::current() reaches it from class-wide code.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Service.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+class SceneBuilder;
+
+class World {
+ public:
+  World();
+  ~World();  // destroys every object, running their destruction hooks
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* current();
+
+  // Objects. A new object is active and at the origin; its components' creation
+  // hooks run at once when it is active (after the whole template is built).
+  Object& create(std::string name, Object* parent = nullptr);
+  Object& instantiate(const Template& tmpl, Object* parent = nullptr);
+  Object& instantiate(const Template& tmpl, glm::vec3 position, glm::quat rotation,
+                      Object* parent = nullptr);
+  // Destroyed at the end of the frame, children included; until then findable.
+  void destroy(Object& object);
+  void destroy(Behaviour& component);
+  // The object survives scene loads (a root object; a child's root is kept).
+  void keepAlive(Object& object);
+
+  // The first active object of that name, in creation order; a name with '/'
+  // is a path from a root ("/Canvas/Menu" or "Canvas/Menu").
+  Object* find(std::string_view nameOrPath) const;
+  Object* findWithTag(std::string_view tag) const;
+  std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  // The first active and enabled component of type T, in creation order.
+  template <class T>
+  T* findComponent() const;
+  const std::vector<Object*>& roots() const { return roots_; }
+  size_t objectCount() const { return objects_.size(); }
+
+  // Scenes. loadScene takes effect at the end of the frame; a scene that fails
+  // to load is logged and leaves only the objects kept alive.
+  void loadScene(std::string name);
+  // Loads now (start-up and tests); throws LoadError and keeps the old scene.
+  void loadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // Runs one frame of the given unscaled length.
+  void step(float unscaledSeconds);
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+
+  // Services.
+  template <class S>
+  S& addService(std::unique_ptr<S> service) {
+    S& ref = *service;
+    services_.push_back(std::move(service));
+    return ref;
+  }
+  template <class S>
+  S* service() const {
+    for (auto& s : services_)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Engine internals used by objects, components and sequences.
+  void attachSequence(Sequence::Handle handle);
+  // Ends the owner's sequences (id 0: all of them); frames are freed when not running.
+  void cancelSequences(const Behaviour& owner, uint64_t id = 0);
+  void onComponentAdded(Behaviour& component);
+  void onRenamed(Object& object, const std::string& oldName);
+  void onRetagged(Object& object, const std::string& oldTag);
+  void onActivated(Object& object);    // became active in the hierarchy
+  void onDeactivated(Object& object);  // stopped being active in the hierarchy
+  void onEnabledChanged(Behaviour& component);
+  void onParentChanged(Object& object, Object* oldParent);
+  bool building() const { return buildDepth_ > 0; }
+
+ private:
+  friend class SceneBuilder;
+  struct Index {
+    std::unordered_map<std::string, std::vector<Object*>> byKey;
+    void add(const std::string& key, Object* o);
+    void remove(const std::string& key, Object* o);
+  };
+
+  Object& newObject(std::string name, Object* parent);
+  void beginBuild() { ++buildDepth_; }
+  void endBuild(std::vector<Object*> built);
+  void wake(Object& object);  // creation and enable hooks of an active subtree
+  void wakeComponent(Behaviour& c);
+  void runStarts();
+  void runUpdates();
+  void runSequences();
+  void runInterface();
+  void endOfFrame();
+  void destroyPending();
+  void unloadScene();
+  void releaseObject(Object* object);
+  void servicesPhase(Phase phase);
+  std::vector<Behaviour*>& ordered();  // live components by (order, creation)
+
+  Time time_;
+  std::vector<std::unique_ptr<Service>> services_;
+  std::unordered_map<Object*, std::unique_ptr<Object>> objects_;
+  std::vector<Object*> roots_;
+  Index names_, tags_;
+  std::vector<Behaviour*> components_;  // every live component, creation order
+  std::vector<Behaviour*> ordered_;
+  bool orderedDirty_ = true;
+  std::vector<Behaviour*> toStart_;
+  std::vector<Object*> toDestroy_;
+  std::vector<Behaviour*> componentsToDestroy_;
+  std::vector<Sequence::Handle> sequences_;
+  std::vector<Object*> pendingWake_;
+  int buildDepth_ = 0;
+  std::string sceneName_;
+  std::string pendingScene_;
+  bool scenePending_ = false;
+  bool tearingDown_ = false;
+};
+
+// Shorthands on the current world, for class-wide game code.
+World& world();
+inline Object* find(std::string_view nameOrPath) { return world().find(nameOrPath); }
+inline void destroy(Object& object) { world().destroy(object); }
+inline Time& time() { return world().time(); }
+
+template <class T>
+T* World::findComponent() const {
+  for (Behaviour* c : components_)
+    if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
+  return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The headless runner as a user calls it: exit codes and messages.
+set -u
+vaskor=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+fail=0
+
+expect() {  # description, expected status (0 or nonzero), grep pattern or "", command...
+  local what=$1 want=$2 pattern=$3; shift 3
+  local out status
+  out=$("$@" 2>&1); status=$?
+  if [[ $want == 0 && $status -ne 0 ]] || [[ $want != 0 && $status -eq 0 ]]; then
+    echo "FAIL: $what: exit status $status"; echo "$out"; fail=1; return
+  fi
+  if [[ -n $pattern ]] && ! grep -qE -- "$pattern" <<<"$out"; then
+    echo "FAIL: $what: output lacks /$pattern/"; echo "$out"; fail=1; return
+  fi
+  echo "ok: $what"
+}
+
+expect "a scene runs for its seconds and exits 0" 0 "ran scene Demo for 5 s \(300 frames\)" \
+  "$vaskor" --headless --scene Demo --seconds 5 --data-dir "$data"
+expect "--fps sets the simulated clock" 0 "\(50 frames\)" \
+  "$vaskor" --headless --scene Demo --seconds 5 --fps 10 --seed 7 --size 1280x720 --data-dir "$data"
+expect "a missing scene is a clear error" 1 "cannot load scene \"NoSuchScene\"" \
+  "$vaskor" --headless --scene NoSuchScene --seconds 1 --data-dir "$data"
+expect "a bad size is refused" 2 "--size must be" \
+  "$vaskor" --headless --scene Demo --seconds 1 --size big --data-dir "$data"
+expect "a missing assets folder is refused" 2 "no assets folder" \
+  "$vaskor" --headless --scene Demo --seconds 1 --assets "$data/none" --data-dir "$data"
+exit $fail

@@ -1,0 +1,237 @@
+// Frame phases, hook order, activation and destruction.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "tests/engine/core/TestComponents.h"
+#include "tests/support/Harness.h"
+
+namespace eng::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Records the service phases between the hooks of the probes.
+class PhaseRecorder : public Service {
+ public:
+  void onPhase(Phase phase, World&) override {
+    static const char* names[] = {"input", "physics", "navigation", "animation", "end", "draw"};
+    journal().push_back(std::string("phase:") + names[static_cast<int>(phase)]);
+  }
+};
+
+Probe& probe(World& world, const std::string& label, Object* parent = nullptr) {
+  Probe& p = world.create(label, parent).add<Probe>();
+  p.label = label;
+  return p;
+}
+
+TEST(Frame, PhasesRunInOrder) {
+  Harness h;
+  h.world().addService(std::make_unique<PhaseRecorder>());
+  probe(h.world(), "a");
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(),
+              ElementsAre("phase:input", "phase:physics", "phase:navigation", "a:start", "a:update",
+                          "a:interface", "phase:animation", "phase:end", "phase:draw"));
+}
+
+TEST(Frame, UpdatesRunInTypeOrderThenCreationOrder) {
+  Harness h;
+  LateProbe& late = h.world().create("late").add<LateProbe>();
+  late.label = "late";
+  probe(h.world(), "first");
+  probe(h.world(), "second");
+  h.step();
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(), ElementsAre("first:update", "second:update", "late:update",
+                                     "first:interface", "second:interface", "late:interface"));
+}
+
+TEST(Frame, CreationRunsAtOnceAndStartBeforeTheFirstUpdate) {
+  Harness h;
+  journal().clear();
+  probe(h.world(), "a");  // hooks ran before the label was set
+  EXPECT_THAT(journal(), ElementsAre("probe:create", "probe:enable"));
+  h.step();
+  EXPECT_THAT(journal(), ElementsAre("probe:create", "probe:enable", "a:start", "a:update",
+                                     "a:interface"));
+}
+
+TEST(Frame, InactiveObjectsWaitForActivation) {
+  Harness h;
+  Object& parent = h.world().create("parent");
+  parent.setActive(false);
+  journal().clear();
+  Probe& child = probe(h.world(), "child", &parent);
+  h.step();
+  EXPECT_TRUE(journal().empty());
+  EXPECT_FALSE(child.isActiveAndEnabled());
+  parent.setActive(true);
+  EXPECT_THAT(journal(), ElementsAre("child:create", "child:enable"));
+  h.step();
+  EXPECT_EQ(child.updates, 1);
+  parent.setActive(false);
+  EXPECT_EQ(journal().back(), "child:disable");
+}
+
+TEST(Frame, DisabledComponentSkipsUpdatesButKeepsItsObject) {
+  Harness h;
+  Probe& p = probe(h.world(), "p");
+  h.step();
+  p.setEnabled(false);
+  h.step(3);
+  EXPECT_EQ(p.updates, 1);
+  p.setEnabled(true);
+  h.step();
+  EXPECT_EQ(p.updates, 2);
+}
+
+TEST(Destruction, ObjectStaysFindableUntilTheEndOfTheFrame) {
+  Harness h;
+  Probe& p = probe(h.world(), "victim");
+  Ref<Object> ref = &p.object();
+  Ref<Probe> compRef = &p;
+  h.step();
+  h.world().destroy(p.object());
+  EXPECT_EQ(h.find("victim"), ref.get());  // still there, state intact
+  EXPECT_TRUE(p.destroyPending());
+  h.step();
+  EXPECT_EQ(h.find("victim"), nullptr);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(compRef);
+  // A new object in the recycled slot does not revive the old handle.
+  h.world().create("other");
+  EXPECT_FALSE(ref);
+}
+
+TEST(Destruction, ComponentDestroyedInItsOwnUpdateFinishesTheFrame) {
+  Harness h;
+  Probe& p = probe(h.world(), "self");
+  h.step();
+  p.destroySelfInUpdate = true;
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(), ElementsAre("self:update", "self:interface", "self:disable", "self:destroy"));
+}
+
+TEST(Destruction, ChildrenBeforeParents) {
+  Harness h;
+  Probe& parent = probe(h.world(), "parent");
+  probe(h.world(), "child", &parent.object());
+  Probe& other = probe(h.world(), "other");
+  h.step();
+  h.world().destroy(parent.object());
+  h.world().destroy(other.object());
+  Ref<Object> otherRef = &other.object();
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(), ElementsAre("parent:update", "child:update", "other:update",
+                                     "parent:interface", "child:interface", "other:interface",
+                                     "child:disable", "child:destroy", "parent:disable",
+                                     "parent:destroy", "other:disable", "other:destroy"));
+  EXPECT_FALSE(otherRef);
+  EXPECT_EQ(h.world().objectCount(), 0u);
+}
+
+// Destroys its partner when destroyed.
+class Linked : public Behaviour {
+ public:
+  Ref<Object> partner;
+  void onDestroy() override {
+    journal().push_back(object().name() + ":destroy");
+    if (partner) world().destroy(*partner);
+  }
+};
+ENG_COMPONENT(Linked, 100) {}
+
+TEST(Destruction, HooksThatDestroyMoreRunInTheSameFrame) {
+  Harness h;
+  Linked& a = h.world().create("a").add<Linked>();
+  Linked& b = h.world().create("b").add<Linked>();
+  a.partner = &b.object();
+  Ref<Object> bRef = &b.object();
+  h.step();
+  journal().clear();
+  h.world().destroy(a.object());
+  h.step();
+  EXPECT_THAT(journal(), ElementsAre("a:destroy", "b:destroy"));
+  EXPECT_FALSE(bRef);
+}
+
+TEST(Find, ByNameAndTagSeeActiveObjectsInCreationOrder) {
+  Harness h;
+  Object& first = h.world().create("twin");
+  Object& second = h.world().create("twin");
+  first.setTag("Arbres");
+  second.setTag("Arbres");
+  EXPECT_EQ(h.find("twin"), &first);
+  first.setActive(false);
+  EXPECT_EQ(h.find("twin"), &second);
+  EXPECT_EQ(h.world().findWithTag("Arbres"), &second);
+  EXPECT_EQ(h.world().findAllWithTag("Arbres").size(), 1u);
+  first.setActive(true);
+  EXPECT_EQ(h.world().findAllWithTag("Arbres").size(), 2u);
+  second.setName("renamed");
+  EXPECT_EQ(h.find("renamed"), &second);
+  second.setTag("Untagged");
+  EXPECT_EQ(h.world().findAllWithTag("Arbres").size(), 1u);
+}
+
+TEST(Find, ChildByNameAndPathSeeInactiveChildren) {
+  Harness h;
+  Object& canvas = h.world().create("Canvas");
+  Object& menu = h.world().create("MenuPause", &canvas);
+  Object& button = h.world().create("Button", &menu);
+  menu.setActive(false);
+  EXPECT_EQ(canvas.child("MenuPause"), &menu);
+  EXPECT_EQ(canvas.find("MenuPause/Button"), &button);
+  EXPECT_EQ(h.find("/Canvas/MenuPause"), nullptr);  // world finds see active objects only
+  menu.setActive(true);
+  EXPECT_EQ(h.find("/Canvas/MenuPause/Button"), &button);
+  EXPECT_EQ(button.path(), "/Canvas/MenuPause/Button");
+}
+
+TEST(Identifiers, StartAtOneAndNeverRepeat) {
+  Harness h;
+  std::set<int32_t> seen;
+  for (int i = 0; i < 50; ++i) {
+    Probe& p = probe(h.world(), "p");
+    EXPECT_GE(p.instanceId(), 1);
+    EXPECT_TRUE(seen.insert(p.instanceId()).second);
+    EXPECT_TRUE(seen.insert(p.object().instanceId()).second);
+    h.world().destroy(p.object());
+    h.step();
+  }
+}
+
+TEST(Time, ClampsStalledFramesAndScales) {
+  Harness h;
+  h.world().step(10.0f);
+  EXPECT_FLOAT_EQ(h.world().time().unscaledDeltaTime(), Time::maximumDeltaTime);
+  h.world().time().setTimeScale(0.0f);
+  h.world().step(0.1f);
+  EXPECT_FLOAT_EQ(h.world().time().deltaTime(), 0.0f);
+  EXPECT_NEAR(h.world().time().unscaledTime(), Time::maximumDeltaTime + 0.1, 1e-6);
+  h.world().time().setTimeScale(2.0f);
+  h.world().step(0.1f);
+  EXPECT_FLOAT_EQ(h.world().time().deltaTime(), 0.2f);
+}
+
+TEST(Operations, NamedOperationsWithIntAndBoolArguments) {
+  Harness h;
+  Probe& p = probe(h.world(), "p");
+  const TypeInfo& type = p.type();
+  EXPECT_TRUE(type.invoke(p, "Add", 5));
+  EXPECT_TRUE(type.invoke(p, "Toggle", 1));
+  EXPECT_EQ(p.count, 5);
+  EXPECT_TRUE(p.flag);
+  EXPECT_EQ(type.operation("Toggle")->arg, ArgKind::Bool);
+  EXPECT_TRUE(type.invoke(p, "Reset"));
+  EXPECT_EQ(p.count, 0);
+  EXPECT_FALSE(type.invoke(p, "NoSuchOperation"));
+}
+
+}  // namespace
+}  // namespace eng::test
