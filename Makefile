@@ -21,7 +21,7 @@ asan: deps
 
 tsan: deps
 	@cmake --preset tsan >/dev/null
-	@cmake --build --preset tsan
+	@cmake --build --preset tsan --target test_threads
 
 # Every test under address and undefined-behaviour sanitizers, then the
 # tests that use threads under the thread sanitizer.
