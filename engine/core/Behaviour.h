@@ -14,6 +14,8 @@ class Object;
 class Transform;
 class World;
 struct TypeInfo;
+class Collider;   // engine/physics
+struct Collision; // engine/physics
 
 class Behaviour : public Handled {
  public:
@@ -48,6 +50,12 @@ class Behaviour : public Handled {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
+  // Contacts, told to the components of both participants (the object that
+  // owns the body: the collider's, or its parent's with the rigid body).
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}  // once a physics step while touching
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
  private:
   friend class Object;

@@ -1,0 +1,6 @@
+#include "game/match/GestionJeu.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ExecutionOrder.h"
+
+ENG_COMPONENT(GestionJeu, order::MatchManager) {}
