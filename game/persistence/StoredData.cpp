@@ -25,8 +25,8 @@ void StoredData::Init() {
   if (!init) return;
   init = false;
 
-  compress = std::make_unique<Compressor::CompressorTree>();
-  compress->Build(Compressor::codeTableText);
+  compress.reset();
+  tree();
 
   uid = getData("uid");
   if (uid == 0) {
@@ -173,7 +173,8 @@ void StoredData::setFloat(const std::string& key, float value) {
 void StoredData::flush() {
   try {
     eng::PrefStore::instance().flush();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    eng::log(std::string("StoredData;flush failed: ") + e.what());  // for the developer only
   }
 }
 
@@ -187,7 +188,7 @@ int32_t StoredData::drawUid() {
 }
 
 const Compressor::CompressorTree& StoredData::tree() {
-  // Built here too so that the codecs also work before Init.
+  // Built on first use, so that the codecs also work before Init.
   if (!compress) {
     compress = std::make_unique<Compressor::CompressorTree>();
     compress->Build(Compressor::codeTableText);
