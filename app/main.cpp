@@ -1,11 +1,13 @@
-// The game's entry point: parses the command line and runs a scene, headless
-// for now (the window arrives with the drawing back end).
+// The game's entry point: parses the command line and runs a scene in a
+// window, or headless on a simulated clock.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/ExitHooks.h"
@@ -14,7 +16,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/Graphics.h"
 #include "engine/platform/UserDataDir.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Window.h"
 
 namespace fs = std::filesystem;
 
@@ -28,10 +33,17 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<fs::path> dataDir;
   std::optional<fs::path> assets;
+  std::vector<fs::path> sceneDirs;
   std::string size = "800x480";
   float density = 160.0f;
   bool onScreenKeyboard = false;
+  bool windowed = false;
+  std::string screenshot;
+  int atFrame = 1;
 };
+
+// The first scene a player sees.
+constexpr const char* kFirstScene = "Demo";
 
 // assets/ beside an installed binary, or the source tree's when run from a build.
 std::optional<fs::path> findAssets(const std::optional<fs::path>& given, const char* argv0) {
@@ -70,6 +82,42 @@ int runHeadless(const Options& o) {
   return 0;
 }
 
+int runWindowed(const Options& o) {
+  eng::WindowOptions wo;
+  wo.fullscreen = !o.windowed && o.screenshot.empty();
+  parseSize(o.size, wo.width, wo.height);
+  wo.vsync = o.screenshot.empty();
+  std::unique_ptr<eng::Window> window;
+  try {
+    window = std::make_unique<eng::Window>(wo);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vaskor: %s\n", e.what());
+    return 3;
+  }
+  eng::World world;
+  try {
+    eng::Renderer::install(world, *window);
+    world.loadSceneNow(o.scene);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vaskor: cannot start scene \"%s\": %s\n", o.scene.c_str(), e.what());
+    return 1;
+  }
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  for (long long frame = 1; !eng::quitRequested(); ++frame) {
+    window->pollEvents();
+    const auto now = Clock::now();
+    const float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    const bool shoot = !o.screenshot.empty() && frame == o.atFrame;
+    if (shoot) eng::Graphics::requestScreenshot(o.screenshot);
+    world.step(dt);
+    window->swap();
+    if (shoot) break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,10 +132,15 @@ int main(int argc, char** argv) {
   app.add_option("--seed", o.seed, "Seed of every random stream, to repeat a run");
   app.add_option("--data-dir", o.dataDir, "Folder for the stored progress and settings");
   app.add_option("--assets", o.assets, "Folder of the game's data (scenes, resources)");
+  app.add_option("--scene-dir", o.sceneDirs, "A further folder of scenes (tests, tools)");
   app.add_option("--size", o.size, "Screen size WxH (headless: the virtual screen)");
   app.add_option("--density", o.density, "Headless: screen density in dots per inch (0: unknown)");
   app.add_flag("--onscreen-keyboard", o.onScreenKeyboard,
                "Headless: the device has an on-screen keyboard");
+  app.add_flag("--windowed", o.windowed, "A window of --size instead of full screen");
+  app.add_option("--screenshot", o.screenshot, "Write a PNG of frame --at-frame, then exit");
+  app.add_option("--at-frame", o.atFrame, "The frame --screenshot captures (from 1)")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   auto assets = findAssets(o.assets, argv[0]);
@@ -96,6 +149,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   eng::Assets::setRoot(*assets);
+  for (const fs::path& dir : o.sceneDirs) eng::Assets::addSceneFolder(dir);
 
   eng::Screen& screen = eng::screen();
   if (!parseSize(o.size, screen.width, screen.height)) {
@@ -114,15 +168,13 @@ int main(int argc, char** argv) {
   }
   eng::installQuitSignals();
 
-  if (!o.headless) {
-    std::fprintf(stderr, "vaskor: the window is not available in this build; use --headless\n");
-    return 2;
-  }
-  if (o.scene.empty()) {
+  if (o.headless && o.scene.empty()) {
     std::fprintf(stderr, "vaskor: --headless needs --scene NAME\n");
     return 2;
   }
-  const int status = runHeadless(o);  // the world and its objects are gone after this
+  if (o.scene.empty()) o.scene = kFirstScene;
+  // The world and its objects are gone when these return.
+  const int status = o.headless ? runHeadless(o) : runWindowed(o);
   eng::runExitHooks();
   return status;
 }

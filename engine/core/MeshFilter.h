@@ -4,11 +4,22 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Mesh.h"
 
+#include <string>
+
 namespace eng {
 
 class MeshFilter : public Behaviour {
  public:
   MeshPtr mesh;  // shared, never changed in place once set
+
+  // Scene data may ask for a simple mesh, made at creation: "Cube" (of `size`)
+  // or "Plane" (size.x wide, `cells` a side, facing up); empty for none.
+  std::string primitive;
+  glm::vec3 size{1.0f};
+  int32_t cells = 1;
+  glm::vec4 color{1.0f};  // vertex colour of the simple mesh
+
+  void onCreate() override;
 };
 
 }  // namespace eng

@@ -155,8 +155,15 @@ void World::wakeComponent(Behaviour& c) {
   }
 }
 
+const std::vector<Behaviour*>& World::componentsOfType(const TypeInfo& type) const {
+  static const std::vector<Behaviour*> none;
+  auto it = byType_.find(&type);
+  return it == byType_.end() ? none : it->second;
+}
+
 void World::onComponentAdded(Behaviour& c) {
   components_.push_back(&c);
+  byType_[c.type_].push_back(&c);
   orderedDirty_ = true;
   if (c.object_->destroyPending_) c.destroyPending_ = true;
   if (!building() && c.object_->activeInHierarchy_) wakeComponent(c);
@@ -438,6 +445,7 @@ void World::destroyPending() {
   };
   std::erase_if(components_, gone);
   std::erase_if(toStart_, gone);
+  for (auto& [type, list] : byType_) std::erase_if(list, gone);
   orderedDirty_ = true;
   for (Behaviour* c : releasedComponents) {
     auto& list = c->object_->components_;

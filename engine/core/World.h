@@ -50,6 +50,9 @@ class World {
   // The first active and enabled component of type T, in creation order.
   template <class T>
   T* findComponent() const;
+  // Every live component of exactly this registered type, in creation order,
+  // active or not (the drawing back end walks the renderers this way).
+  const std::vector<Behaviour*>& componentsOfType(const TypeInfo& type) const;
   const std::vector<Object*>& roots() const { return roots_; }
   size_t objectCount() const { return objects_.size(); }
 
@@ -122,6 +125,7 @@ class World {
   std::vector<Object*> roots_;
   Index names_, tags_;
   std::vector<Behaviour*> components_;  // every live component, creation order
+  std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> byType_;
   std::vector<Behaviour*> ordered_;
   bool orderedDirty_ = true;
   std::vector<Behaviour*> toStart_;

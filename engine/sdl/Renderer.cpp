@@ -1,0 +1,244 @@
+#include "engine/sdl/Renderer.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/DirectionalLight.h"
+#include "engine/core/Graphics.h"
+#include "engine/core/Log.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/sdl/Window.h"
+#include "engine/sdl/detail/GlProgram.h"
+#include "engine/sdl/detail/GpuMeshes.h"
+#include "engine/sdl/detail/GpuTextures.h"
+#include "engine/sdl/detail/Shaders.h"
+
+namespace eng {
+
+struct Renderer::Impl {
+  Window* window;
+  GlProgram meshes{shaders::meshVertex, shaders::meshFragment};
+  GlProgram flat{shaders::flatVertex, shaders::flatFragment};
+  GpuMeshes gpuMeshes;
+  GpuTextures gpuTextures;
+  GLuint flatVao = 0, flatBuffer = 0;
+  int drawCalls = 0;
+  uint64_t frames = 0;
+
+  struct Item {
+    const MeshPtr* mesh;
+    GLuint texture;
+    bool transparent, unlit;
+    float depth;
+    GpuMeshes::Instance instance;
+  };
+  std::vector<Item> items;
+  std::vector<GpuMeshes::Instance> batch;
+
+  explicit Impl(Window& w) : window(&w) {
+    glGenVertexArrays(1, &flatVao);
+    glGenBuffers(1, &flatBuffer);
+    glBindVertexArray(flatVao);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glBindVertexArray(0);
+  }
+
+  ~Impl() {
+    glDeleteBuffers(1, &flatBuffer);
+    glDeleteVertexArrays(1, &flatVao);
+  }
+
+  void collect(World& world);
+  void drawScene(World& world, const Camera& camera);
+  void drawBatch(const Item& first, size_t count);
+  void drawLines();
+  void screenshots();
+};
+
+Renderer::Renderer(Window& window) : impl_(std::make_unique<Impl>(window)) {}
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::install(World& world, Window& window) {
+  if (Renderer* r = world.service<Renderer>()) return *r;
+  return world.addService(std::make_unique<Renderer>(window));
+}
+
+int Renderer::drawCalls() const { return impl_->drawCalls; }
+
+void Renderer::onPhase(Phase phase, World& world) {
+  if (phase != Phase::Draw) return;
+  Impl& r = *impl_;
+  r.drawCalls = 0;
+  const int w = r.window->drawableWidth(), h = r.window->drawableHeight();
+  glViewport(0, 0, w, h);
+  Camera* camera = Camera::main();
+  const glm::vec4 sky = camera ? camera->background : glm::vec4(0.2f, 0.2f, 0.22f, 1.0f);
+  glClearColor(sky.r, sky.g, sky.b, sky.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (camera) r.drawScene(world, *camera);
+  r.drawLines();
+  r.screenshots();
+  Graphics::setLastDrawCalls(r.drawCalls);
+  if (++r.frames % 300 == 0) {  // now and then, free what nobody holds
+    r.gpuMeshes.collect();
+    r.gpuTextures.collect();
+  }
+}
+
+void Renderer::Impl::drawScene(World& world, const Camera& camera) {
+  const TypeInfo& rendererType = TypeRegistry::instance().of<MeshRenderer>();
+  const glm::mat4 viewProj = camera.projection() * camera.view();
+  const glm::vec3 eye = camera.transform().position();
+  const glm::vec3 forward = camera.transform().forward();
+
+  items.clear();
+  for (Behaviour* b : world.componentsOfType(rendererType)) {
+    if (!b->isActiveAndEnabled()) continue;
+    auto* mr = static_cast<MeshRenderer*>(b);
+    const MeshFilter* mf = mr->object().get<MeshFilter>();
+    if (!mf || !mf->mesh || mf->mesh->indices.empty()) continue;
+    const Material& m = mr->material;
+    GLuint tex = m.pixels ? gpuTextures.runtime(m.pixels)
+                          : (m.texture.empty() ? 0 : gpuTextures.file(m.texture));
+    const glm::mat4& model = mr->transform().localToWorld();
+    Item item{&mf->mesh, tex, m.transparent || m.color.a < 0.999f, m.unlit,
+              glm::dot(glm::vec3(model[3]) - eye, forward), {}};
+    std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
+    std::memcpy(item.instance.color, glm::value_ptr(m.color), sizeof item.instance.color);
+    const float st[4] = {m.textureOffset.x, m.textureOffset.y, m.textureScale.x,
+                         m.textureScale.y};
+    std::memcpy(item.instance.uvOffsetScale, st, sizeof st);
+    items.push_back(item);
+  }
+  // Opaque first, grouped by what a draw call shares; then transparent, far to near.
+  auto key = [](const Item& a) {
+    return std::tuple(a.mesh->get(), a.texture, a.unlit);
+  };
+  std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    if (a.transparent != b.transparent) return !a.transparent;
+    if (a.transparent) return a.depth > b.depth;
+    return key(a) < key(b);
+  });
+
+  meshes.use();
+  glUniformMatrix4fv(meshes.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glm::vec3 lightDir(0.35f, -0.8f, 0.45f), lightColor(0.85f), ambient(0.42f, 0.45f, 0.52f);
+  if (auto* sun = world.findComponent<DirectionalLight>()) {
+    lightDir = sun->transform().forward();
+    lightColor = sun->color * sun->intensity;
+    ambient = sun->ambient;
+  }
+  glUniform3fv(meshes.uniform("uLightDir"), 1, glm::value_ptr(glm::normalize(lightDir)));
+  glUniform3fv(meshes.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(meshes.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+  glUniform1i(meshes.uniform("uTexture"), 0);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // our front faces turn clockwise on the screen
+  for (size_t i = 0; i < items.size();) {
+    size_t j = i + 1;
+    while (j < items.size() && items[j].transparent == items[i].transparent &&
+           key(items[j]) == key(items[i]))
+      ++j;
+    if (items[i].transparent) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    }
+    drawBatch(items[i], j - i);
+    i = j;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+}
+
+void Renderer::Impl::drawBatch(const Item& first, size_t count) {
+  GpuMesh& g = gpuMeshes.get(*first.mesh);
+  batch.clear();
+  for (size_t k = 0; k < count; ++k) batch.push_back((&first)[k].instance);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.instances);
+  const auto bytes = static_cast<GLsizeiptr>(batch.size() * sizeof(GpuMeshes::Instance));
+  if (batch.size() > g.instanceCapacity) {
+    g.instanceCapacity = std::max<size_t>(batch.size(), g.instanceCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(g.instanceCapacity * sizeof(GpuMeshes::Instance)),
+                 nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch.data());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, first.texture);
+  meshes.use();
+  glUniform1i(meshes.uniform("uHasTexture"), first.texture != 0);
+  glUniform1i(meshes.uniform("uUnlit"), first.unlit);
+  glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.size()));
+  ++drawCalls;
+  glBindVertexArray(0);
+}
+
+void Renderer::Impl::drawLines() {
+  const std::vector<ScreenLine> lines = Graphics::takeScreenLines();
+  if (lines.empty()) return;
+  std::vector<float> v;  // two triangles a line: x, y, r, g, b, a
+  for (const ScreenLine& l : lines) {
+    glm::vec2 d = l.to - l.from;
+    const float len = glm::length(d);
+    if (len < 1e-4f) continue;
+    const glm::vec2 n = glm::vec2(-d.y, d.x) / len * (l.width * 0.5f);
+    const glm::vec2 q[6] = {l.from - n, l.to - n, l.to + n, l.from - n, l.to + n, l.from + n};
+    for (const glm::vec2& p : q) v.insert(v.end(), {p.x, p.y, l.color.r, l.color.g, l.color.b, l.color.a});
+  }
+  flat.use();
+  glUniform2f(flat.uniform("uScreen"), static_cast<float>(screen().width),
+              static_cast<float>(screen().height));
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(flatVao);
+  glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 6));
+  ++drawCalls;
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::screenshots() {
+  const std::vector<std::string> paths = Graphics::takeScreenshotRequests();
+  if (paths.empty()) return;
+  const int w = window->drawableWidth(), h = window->drawableHeight();
+  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque
+  stbi_flip_vertically_on_write(1);  // GL rows start at the bottom
+  for (const std::string& path : paths) {
+    if (stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4))
+      log("Screenshot#" + path);
+    else
+      log("Screenshot#cannot write " + path);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#pragma once
+// Engine-private: turns SDL's input events into the input layer's feed.
+#include <SDL2/SDL.h>
+
+namespace eng::SdlInputBridge {
+
+void start();
+void stop();
+// Drawable size in pixels, to convert SDL's coordinates (origin top left).
+void handle(const SDL_Event& event, int width, int height);
+
+}  // namespace eng::SdlInputBridge
