@@ -26,7 +26,7 @@ tsan: deps
 # Every test under address and undefined-behaviour sanitizers, then the
 # tests that use threads under the thread sanitizer.
 test-asan: asan
-	@ctest --preset asan
+	@scripts/with-display ctest --preset asan
 
 test-tsan: tsan
 	@ctest --preset tsan
