@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/core/Graphics.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/UserDataDir.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
@@ -64,6 +65,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 
 int runHeadless(const Options& o) {
   eng::World world;
+  eng::InputSystem::of(world);
   try {
     world.loadSceneNow(o.scene);
   } catch (const eng::LoadError& e) {
@@ -95,6 +97,7 @@ int runWindowed(const Options& o) {
     return 3;
   }
   eng::World world;
+  eng::InputSystem::of(world);
   try {
     eng::Renderer::install(world, *window);
     world.loadSceneNow(o.scene);

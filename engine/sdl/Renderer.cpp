@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/ParticleEmitter.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Window.h"
@@ -28,6 +29,9 @@ struct Renderer::Impl {
   Window* window;
   GlProgram meshes{shaders::meshVertex, shaders::meshFragment};
   GlProgram flat{shaders::flatVertex, shaders::flatFragment};
+  GlProgram particles{shaders::particleVertex, shaders::particleFragment};
+  GLuint particleVao = 0, particleBuffer = 0;
+  std::vector<float> particleVertices;
   GpuMeshes gpuMeshes;
   GpuTextures gpuTextures;
   GLuint flatVao = 0, flatBuffer = 0;
@@ -54,13 +58,28 @@ struct Renderer::Impl {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                           reinterpret_cast<const void*>(2 * sizeof(float)));
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleBuffer);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    const GLsizei stride = 9 * sizeof(float);  // x y z, r g b a, u v
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(28));
     glBindVertexArray(0);
   }
 
   ~Impl() {
     glDeleteBuffers(1, &flatBuffer);
     glDeleteVertexArrays(1, &flatVao);
+    glDeleteBuffers(1, &particleBuffer);
+    glDeleteVertexArrays(1, &particleVao);
   }
+
+  void drawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
 
   void collect(World& world);
   void drawScene(World& world, const Camera& camera);
@@ -168,6 +187,47 @@ void Renderer::Impl::drawScene(World& world, const Camera& camera) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  drawParticles(world, camera, viewProj);
+}
+
+void Renderer::Impl::drawParticles(World& world, const Camera& camera, const glm::mat4& viewProj) {
+  const TypeInfo& type = TypeRegistry::instance().of<ParticleEmitter>();
+  const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+  particles.use();
+  glUniformMatrix4fv(particles.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBindVertexArray(particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+  for (bool additive : {false, true}) {
+    particleVertices.clear();
+    for (Behaviour* b : world.componentsOfType(type)) {
+      auto* e = static_cast<ParticleEmitter*>(b);
+      if (!e->isActiveAndEnabled() || e->additive != additive) continue;
+      for (const auto& p : e->particles()) {
+        const glm::vec4 c = e->colorOf(p);
+        const float half = e->sizeOf(p) * 0.5f;
+        const glm::vec3 r = right * half, u = up * half;
+        const glm::vec3 corner[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                     p.position - r + u};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k : {0, 1, 2, 0, 2, 3})
+          particleVertices.insert(particleVertices.end(),
+                                  {corner[k].x, corner[k].y, corner[k].z, c.r, c.g, c.b, c.a,
+                                   uv[k][0], uv[k][1]});
+      }
+    }
+    if (particleVertices.empty()) continue;
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices.size() * sizeof(float)),
+                 particleVertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices.size() / 9));
+    ++drawCalls;
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void Renderer::Impl::drawBatch(const Item& first, size_t count) {

@@ -71,6 +71,7 @@ void Window::pollEvents() {
     }
     SdlInputBridge::handle(e, drawableWidth(), drawableHeight());
   }
+  SdlInputBridge::sync();
 }
 
 void Window::swap() { SDL_GL_SwapWindow(impl_->window); }

@@ -1,6 +1,6 @@
 #pragma once
 // Headless test harness: a world on the simulated clock, the game's assets
-// plus tests/scenes, and a preference store in a temporary folder.
+// plus tests/scenes, a preference store in a temporary folder, and silent audio.
 #include <string>
 
 #include "engine/core/World.h"

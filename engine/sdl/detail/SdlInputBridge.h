@@ -8,5 +8,7 @@ void start();
 void stop();
 // Drawable size in pixels, to convert SDL's coordinates (origin top left).
 void handle(const SDL_Event& event, int width, int height);
+// After the events of a frame: text input on while an on-screen keyboard is open.
+void sync();
 
 }  // namespace eng::SdlInputBridge

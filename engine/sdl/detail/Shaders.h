@@ -63,4 +63,31 @@ out vec4 outColor;
 void main() { outColor = vColor; }
 )";
 
+// Camera-facing particle squares, soft at the edges.
+inline const char* particleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+  vColor = aColor;
+  vUv = aUv;
+}
+)";
+
+inline const char* particleFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 outColor;
+void main() {
+  float d = length(vUv - vec2(0.5)) * 2.0;
+  float a = vColor.a * clamp(1.0 - d, 0.0, 1.0);
+  if (a < 0.004) discard;
+  outColor = vec4(vColor.rgb, a);
+}
+)";
+
 }  // namespace eng::shaders

@@ -1,0 +1,31 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/core/World.h"
+#include "engine/input/detail/InjectionTrack.h"
+#include "engine/input/detail/InputState.h"
+
+namespace eng {
+
+InputSystem& InputSystem::of(World& world) {
+  if (auto* system = world.service<InputSystem>()) return *system;
+  return world.addService(std::make_unique<InputSystem>());
+}
+
+InputSystem::~InputSystem() {
+  detail::InputState::get().reset();
+}
+
+void InputSystem::onPhase(Phase phase, World& world) {
+  if (phase != Phase::Input) return;
+  const Time& time = world.time();
+  for (auto& track : tracks_) track->play(time.unscaledTime());
+  // A track nobody can add to any more leaves once it has played out.
+  std::erase_if(tracks_, [](const auto& t) { return t.use_count() == 1 && t->idle(); });
+  detail::InputState::get().advanceFrame(time.unscaledTime(), time.unscaledDeltaTime());
+}
+
+std::shared_ptr<detail::InjectionTrack> InputSystem::newTrack() {
+  return tracks_.emplace_back(std::make_shared<detail::InjectionTrack>());
+}
+
+}  // namespace eng
