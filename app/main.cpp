@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/ExitHooks.h"
 #include "engine/core/LoadError.h"
@@ -64,6 +65,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }
 
 int runHeadless(const Options& o) {
+  eng::AudioSystem::setOutput(eng::AudioOutput::Silent);  // no sound card needed
   eng::World world;
   eng::InputSystem::of(world);
   try {
