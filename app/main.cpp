@@ -19,6 +19,8 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/core/Graphics.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/UserDataDir.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
@@ -98,6 +100,8 @@ int runWindowed(const Options& o) {
     std::fprintf(stderr, "vaskor: %s\n", e.what());
     return 3;
   }
+  eng::Device::setGraphicsDeviceName(window->graphicsDevice());
+  eng::Device::setLinksOpen(o.screenshot.empty());  // a player's run opens links in the browser
   eng::World world;
   eng::InputSystem::of(world);
   try {
@@ -166,7 +170,9 @@ int main(int argc, char** argv) {
   if (o.seed) eng::Random::setRunSeed(*o.seed);
 
   try {
-    eng::PrefStore::open(eng::userDataDir(o.dataDir));
+    const fs::path dataDir = eng::userDataDir(o.dataDir);
+    eng::PrefStore::open(dataDir);
+    eng::Settings::load(*assets, dataDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vaskor: cannot open the data folder: %s\n", e.what());
     return 2;
