@@ -2,6 +2,7 @@
 // window, or headless on a simulated clock.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -115,6 +116,10 @@ int runWindowed(const Options& o) {
   auto last = Clock::now();
   for (long long frame = 1; !eng::quitRequested(); ++frame) {
     window->pollEvents();
+    window->applyDeviceRequests(o.windowed || !o.screenshot.empty());
+    // A target frame rate caps the pace (the game asks for an uncapped one in matches).
+    if (const int fps = eng::Device::targetFrameRate(); fps > 0 && fps < 1000)
+      std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / fps));
     const auto now = Clock::now();
     const float dt = std::chrono::duration<float>(now - last).count();
     last = now;

@@ -7,6 +7,7 @@
 
 #include "engine/core/ExitHooks.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Device.h"
 #include "engine/sdl/detail/SdlInputBridge.h"
 
 namespace eng {
@@ -101,6 +102,17 @@ void Window::setVsync(bool on) {
 }
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+
+void Window::applyDeviceRequests(bool playerChoseWindow) {
+  if (!playerChoseWindow && Device::fullScreen() != fullscreen_) setFullscreen(Device::fullScreen());
+  const bool awake = !SDL_IsScreenSaverEnabled();
+  if (Device::keepAwake() != awake) {
+    if (Device::keepAwake())
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+  }
+}
 
 std::string Window::graphicsDevice() const {
   const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

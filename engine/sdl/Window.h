@@ -34,6 +34,9 @@ class Window {
   bool fullscreen() const { return fullscreen_; }
   void setVsync(bool on);
   void setTitle(const std::string& title);
+  // Applies what the game asked of the device: full screen (unless the player
+  // chose a window), keeping the screen awake.
+  void applyDeviceRequests(bool playerChoseWindow);
   // The OpenGL renderer string, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
   std::string graphicsDevice() const;
 
