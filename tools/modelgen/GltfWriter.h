@@ -1,0 +1,19 @@
+#pragma once
+// Writes a ModelSpec as one glTF 2.0 text file with its buffer embedded as a
+// data URI. The spec is in the game's left-handed world; the file gets glTF's
+// right-handed axes by mirroring z (points, rotations) and swapping two
+// corners of every triangle, the exact inverse of the engine's importer.
+#include <filesystem>
+#include <string>
+
+#include "ModelSpec.h"
+
+namespace modelgen {
+
+class GltfWriter {
+ public:
+  // False with a reason in `error` when the file cannot be written.
+  static bool write(const ModelSpec& spec, const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace modelgen

@@ -1,0 +1,55 @@
+#pragma once
+// A model as the generator describes it, in the game's left-handed world
+// (x right, y up, z forward); GltfWriter converts it to glTF's axes once.
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "MeshBuilder.h"
+
+namespace modelgen {
+
+struct NodeSpec {
+  std::string name;
+  int parent = -1;  // index into ModelSpec::nodes, -1 for a top node
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  int mesh = -1;  // index into ModelSpec::meshes
+};
+
+enum class TrackPath { Translation, Rotation };
+
+// One node property over time, linear between keys.
+struct TrackSpec {
+  int node = -1;
+  TrackPath path = TrackPath::Rotation;
+  std::vector<float> times;       // seconds, increasing
+  std::vector<glm::vec3> points;  // translations, when path is Translation
+  std::vector<glm::quat> turns;   // rotations, when path is Rotation
+};
+
+struct ClipSpec {
+  std::string name;
+  std::vector<TrackSpec> tracks;
+};
+
+struct ModelSpec {
+  std::vector<NodeSpec> nodes;
+  std::vector<MeshBuilder> meshes;
+  std::vector<ClipSpec> clips;
+
+  int addNode(NodeSpec node) {
+    nodes.push_back(std::move(node));
+    return static_cast<int>(nodes.size()) - 1;
+  }
+  int addMesh(MeshBuilder mesh) {
+    meshes.push_back(std::move(mesh));
+    return static_cast<int>(meshes.size()) - 1;
+  }
+};
+
+}  // namespace modelgen
