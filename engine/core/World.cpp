@@ -329,7 +329,8 @@ std::vector<Behaviour*>& World::ordered() {
 }
 
 void World::servicesPhase(Phase phase) {
-  for (auto& s : services_) s->onPhase(phase, *this);
+  // By index: a service may add another (reached with of()) while it runs.
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->onPhase(phase, *this);
 }
 
 void World::runStarts() {
@@ -487,7 +488,7 @@ void World::loadScene(std::string name) {
 }
 
 void World::unloadScene() {
-  for (auto& s : services_) s->onSceneUnloading(*this);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->onSceneUnloading(*this);
   std::vector<Object*> roots = roots_;
   for (Object* r : roots)
     if (!r->keepAlive_) destroy(*r);
@@ -513,7 +514,7 @@ void World::loadSceneNow(const std::string& name) {
   sceneName_ = name;
   time_.markLevelLoaded();
   endBuild(std::move(built));
-  for (auto& s : services_) s->onSceneLoaded(*this);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->onSceneLoaded(*this);
 }
 
 }  // namespace eng

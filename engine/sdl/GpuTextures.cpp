@@ -49,7 +49,7 @@ GLuint GpuTextures::file(const std::string& resourcePath) {
   return id;
 }
 
-GLuint GpuTextures::runtime(const std::shared_ptr<Texture>& t) {
+GLuint GpuTextures::runtime(const std::shared_ptr<const Texture>& t) {
   Runtime& r = runtime_[t.get()];
   if (r.texture.expired() && r.id != 0) {  // a new texture at a freed address
     glDeleteTextures(1, &r.id);
@@ -73,6 +73,13 @@ GLuint GpuTextures::image(const std::string& key, int width, int height,
                           const unsigned char* rgba) {
   if (auto it = images_.find(key); it != images_.end()) glDeleteTextures(1, &it->second);
   return images_[key] = make(width, height, rgba, true);
+}
+
+void GpuTextures::dropImage(const std::string& key) {
+  if (auto it = images_.find(key); it != images_.end()) {
+    glDeleteTextures(1, &it->second);
+    images_.erase(it);
+  }
 }
 
 void GpuTextures::collect() {

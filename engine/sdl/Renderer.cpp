@@ -22,6 +22,8 @@
 #include "engine/sdl/detail/GpuMeshes.h"
 #include "engine/sdl/detail/GpuTextures.h"
 #include "engine/sdl/detail/Shaders.h"
+#include "engine/sdl/detail/UiPainter.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -34,6 +36,7 @@ struct Renderer::Impl {
   std::vector<float> particleVertices;
   GpuMeshes gpuMeshes;
   GpuTextures gpuTextures;
+  UiPainter ui{gpuTextures};
   GLuint flatVao = 0, flatBuffer = 0;
   int drawCalls = 0;
   uint64_t frames = 0;
@@ -108,8 +111,16 @@ void Renderer::onPhase(Phase phase, World& world) {
   const glm::vec4 sky = camera ? camera->background : glm::vec4(0.2f, 0.2f, 0.22f, 1.0f);
   glClearColor(sky.r, sky.g, sky.b, sky.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) r.drawScene(world, *camera);
+  UiSystem* uiSystem = world.service<UiSystem>();
+  const std::vector<UiDrawItem> none;
+  const std::vector<UiDrawItem>& interface = uiSystem ? uiSystem->drawList() : none;
+  if (camera) {
+    r.drawScene(world, *camera);
+    r.drawCalls += r.ui.drawWorld(interface, camera->projection() * camera->view());
+  }
   r.drawLines();
+  r.drawCalls += r.ui.drawScreen(interface, w, h);
+  r.ui.endFrame();
   r.screenshots();
   Graphics::setLastDrawCalls(r.drawCalls);
   if (++r.frames % 300 == 0) {  // now and then, free what nobody holds

@@ -16,14 +16,15 @@ class GpuTextures {
   ~GpuTextures();
   // 0 when the file is missing or unreadable (logged once).
   GLuint file(const std::string& resourcePath);
-  GLuint runtime(const std::shared_ptr<Texture>& texture);
+  GLuint runtime(const std::shared_ptr<const Texture>& texture);
   // An RGBA image made by the back end itself (text), replaced under the same key.
   GLuint image(const std::string& key, int width, int height, const unsigned char* rgba);
+  void dropImage(const std::string& key);
   void collect();  // frees run-time textures nobody holds
 
  private:
   struct Runtime {
-    std::weak_ptr<Texture> texture;
+    std::weak_ptr<const Texture> texture;
     GLuint id = 0;
     uint64_t version = 0;
   };

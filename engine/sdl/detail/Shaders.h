@@ -90,4 +90,33 @@ void main() {
 }
 )";
 
+// Interface quads: screen pixels or world units through one matrix.
+inline const char* uiVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+inline const char* uiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uHasTexture;
+out vec4 outColor;
+void main() {
+  vec4 c = vColor;
+  if (uHasTexture) c *= texture(uTexture, vUv);
+  if (c.a < 0.004) discard;
+  outColor = c;
+}
+)";
+
 }  // namespace eng::shaders
