@@ -1,6 +1,7 @@
 #include "engine/core/FieldTraits.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Object.h"
 
 namespace eng::detail {
 
@@ -22,6 +23,12 @@ int readLayer(const DataValue& v) {
   const int64_t n = v.asInteger();
   if (n < 0 || n > 31) throw DataError("layer must be 0 to 31, found " + std::to_string(n));
   return static_cast<int>(n);
+}
+
+Behaviour* firstComponent(Object& object, bool (*matches)(Behaviour*)) {
+  for (auto& c : object.components())
+    if (matches(c.get())) return c.get();
+  return nullptr;
 }
 
 void missingComponent(const char* type) {

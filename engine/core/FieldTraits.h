@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/DataValue.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
@@ -62,8 +63,8 @@ namespace detail {
 std::vector<float> readFloats(const DataValue& v, size_t count);
 int readLayer(const DataValue& v);
 [[noreturn]] void missingComponent(const char* type);
-template <class T>
-T* componentOf(Object& object);  // defined with Object
+// The first component of an object that `matches`, or nullptr.
+Behaviour* firstComponent(Object& object, bool (*matches)(Behaviour*));
 }  // namespace detail
 
 template <class T, class Enable = void>
@@ -191,9 +192,10 @@ struct FieldTraits<Ref<T>> {
       } else if constexpr (std::is_same_v<T, Object>) {
         *slot = target;
       } else {
-        T* found = detail::componentOf<T>(*target);
+        Behaviour* found = detail::firstComponent(
+            *target, [](Behaviour* b) { return dynamic_cast<T*>(b) != nullptr; });
         if (!found) detail::missingComponent(typeid(T).name());
-        *slot = found;
+        *slot = dynamic_cast<T*>(found);
       }
     });
   }

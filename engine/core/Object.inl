@@ -5,12 +5,6 @@
 
 namespace eng {
 
-namespace detail {
-template <class T>
-T* componentOf(Object& object) {
-  return object.get<T>();
-}
-}  // namespace detail
 
 template <class T>
 T* Object::getInChildren(bool includeInactive) const {

@@ -1,5 +1,6 @@
 #pragma once
-// Marks the object's MeshFilter mesh, in world space, as geometry the
+// Marks the object's MeshFilter mesh and those below it (a model's nodes), in
+// world space, as geometry the
 // navigation mesh is built from (at each scene load, or Navigation::rebuild).
 // Its upward faces no steeper than the settings' slope are ground; the rest
 // (walls, steep rock) blocks the way.

@@ -53,23 +53,18 @@ ClipSpec clip(const char* name, const Joints& j, std::initializer_list<Key> keys
 }  // namespace
 
 ModelSpec figure(const FigureColours& col) {
-  ModelSpec s;
-  const glm::vec3 zero(0.0f);
+  FigureParts parts;
+  parts.body.box(placeAt({0, 0.32f, 0}), {0.5f, 0.56f, 0.3f}, col.cloth);
+  parts.body.box(placeAt({0, 0.05f, 0}), {0.52f, 0.1f, 0.32f}, col.team);        // belt
+  parts.body.box(placeAt({-0.25f, 0.58f, 0}), {0.16f, 0.08f, 0.24f}, col.team);  // shoulder pads
+  parts.body.box(placeAt({0.25f, 0.58f, 0}), {0.16f, 0.08f, 0.24f}, col.team);
 
-  MeshBuilder torso;
-  torso.box(placeAt({0, 0.32f, 0}), {0.5f, 0.56f, 0.3f}, col.cloth);
-  torso.box(placeAt({0, 0.05f, 0}), {0.52f, 0.1f, 0.32f}, col.team);        // belt
-  torso.box(placeAt({-0.25f, 0.58f, 0}), {0.16f, 0.08f, 0.24f}, col.team);  // shoulder pads
-  torso.box(placeAt({0.25f, 0.58f, 0}), {0.16f, 0.08f, 0.24f}, col.team);
-  const int body = s.addNode({"Body", -1, {0, kHipHeight, 0}, {}, {1, 1, 1}, s.addMesh(torso)});
-
-  MeshBuilder head;
+  MeshBuilder& head = parts.head;
   head.box(placeAt({0, 0.15f, 0}), {0.3f, 0.3f, 0.3f}, col.skin);
   head.box(placeAt({-0.07f, 0.19f, 0.15f}), {0.06f, 0.04f, 0.02f}, kEye);  // the face is at +z
   head.box(placeAt({0.07f, 0.19f, 0.15f}), {0.06f, 0.04f, 0.02f}, kEye);
   head.cone(placeAt({-0.08f, 0.04f, 0.14f}), 0.025f, 0.1f, 6, kTusk);
   head.cone(placeAt({0.08f, 0.04f, 0.14f}), 0.025f, 0.1f, 6, kTusk);
-  const int headNode = s.addNode({"Head", body, {0, 0.6f, 0}, {}, {1, 1, 1}, s.addMesh(head)});
 
   auto arm = [&]() {
     MeshBuilder m;
@@ -77,8 +72,8 @@ ModelSpec figure(const FigureColours& col) {
     m.box(placeAt({0, -0.6f, 0}), {0.13f, 0.14f, 0.13f}, col.skin);  // fist
     return m;
   };
-  const int armL = s.addNode({"ArmL", body, {-0.33f, 0.55f, 0}, {}, {1, 1, 1}, s.addMesh(arm())});
-  const int armR = s.addNode({"ArmR", body, {0.33f, 0.55f, 0}, {}, {1, 1, 1}, s.addMesh(arm())});
+  parts.armL = arm();
+  parts.armR = arm();
 
   auto leg = [&]() {
     MeshBuilder m;
@@ -86,8 +81,25 @@ ModelSpec figure(const FigureColours& col) {
     m.box(placeAt({0, -0.9f, 0.05f}), {0.2f, 0.1f, 0.32f}, col.boots);  // toes forward
     return m;
   };
-  const int legL = s.addNode({"LegL", body, {-0.13f, 0, 0}, {}, {1, 1, 1}, s.addMesh(leg())});
-  const int legR = s.addNode({"LegR", body, {0.13f, 0, 0}, {}, {1, 1, 1}, s.addMesh(leg())});
+  parts.legL = leg();
+  parts.legR = leg();
+  return rig(std::move(parts));
+}
+
+ModelSpec rig(FigureParts parts) {
+  ModelSpec s;
+  const glm::vec3 zero(0.0f), one(1.0f), mirrorX(-1, 1, 1);
+  const int body = s.addNode(
+      {parts.bodyName, -1, {0, kHipHeight, 0}, {}, one, s.addMesh(std::move(parts.body))});
+  const int headNode =
+      s.addNode({"Head", body, parts.neck, {}, one, s.addMesh(std::move(parts.head))});
+  const int armL = s.addNode(
+      {"ArmL", body, parts.shoulderR * mirrorX, {}, one, s.addMesh(std::move(parts.armL))});
+  const int armR =
+      s.addNode({"ArmR", body, parts.shoulderR, {}, one, s.addMesh(std::move(parts.armR))});
+  const int legL =
+      s.addNode({"LegL", body, parts.hipR * mirrorX, {}, one, s.addMesh(std::move(parts.legL))});
+  const int legR = s.addNode({"LegR", body, parts.hipR, {}, one, s.addMesh(std::move(parts.legR))});
 
   const Joints j{body, headNode, armL, armR, legL, legR};
   const glm::vec3 hips(0, kHipHeight, 0);

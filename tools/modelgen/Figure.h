@@ -2,6 +2,9 @@
 // The jointed figure: body, head, two arms and two legs as separate nodes,
 // about 1.8 tall with its feet at y = 0, facing +z. Its clips turn the joints:
 // "Idle", "Run", "Attack", "Shoot", "Spellcast" and "Death" (ends lying on its back).
+#include <string>
+
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "ModelSpec.h"
@@ -15,6 +18,21 @@ struct FigureColours {
   glm::vec4 boots{0.22f, 0.15f, 0.10f, 1.0f};
 };
 
+// The plain figure the engine's tests load.
 ModelSpec figure(const FigureColours& colours);
+
+// What a figure is made of. Each mesh is in its joint's space: the body's origin
+// is the hips (0.95 up), a limb hangs down -y from its joint, the front is +z.
+struct FigureParts {
+  std::string bodyName = "Body";
+  MeshBuilder body, head, armL, armR, legL, legR;
+  glm::vec3 neck{0, 0.6f, 0};            // from the hips
+  glm::vec3 shoulderR{0.33f, 0.55f, 0};  // from the hips; the left one mirrors it
+  glm::vec3 hipR{0.13f, 0, 0};
+};
+
+// The nodes and clips around the parts, in the order the plain figure has them:
+// body, head, left arm, right arm, left leg, right leg.
+ModelSpec rig(FigureParts parts);
 
 }  // namespace modelgen

@@ -153,6 +153,10 @@ bool GltfWriter::write(const ModelSpec& spec, const std::filesystem::path& file,
   mat.pbrMetallicRoughness.baseColorFactor = {1.0, 1.0, 1.0, 1.0};
   mat.pbrMetallicRoughness.metallicFactor = 0.0;
   mat.pbrMetallicRoughness.roughnessFactor = 1.0;
+  if (spec.blend) {
+    mat.name = "VertexColourBlend";
+    mat.alphaMode = "BLEND";
+  }
   m.materials.push_back(mat);
 
   std::vector<int> meshIndex;

@@ -20,7 +20,27 @@ glm::vec3 direction(const glm::mat4& at, glm::vec3 n) {
   return glm::normalize(glm::transpose(glm::inverse(glm::mat3(at))) * n);
 }
 
+// Four corners of a flat face, front side where cross(b - a, c - a) points.
+void flatQuad(MeshBuilder& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color) {
+  const glm::vec3 n = glm::normalize(glm::cross(c - a, d - b));
+  const uint32_t i0 = m.vertex(a, n, color), i1 = m.vertex(b, n, color);
+  const uint32_t i2 = m.vertex(c, n, color), i3 = m.vertex(d, n, color);
+  m.triangle(i0, i1, i2);
+  m.triangle(i0, i2, i3);
+}
+
 }  // namespace
+
+float noise(uint32_t seed, int a, int b) {
+  uint32_t h = seed * 0x9E3779B9u ^ static_cast<uint32_t>(a) * 0x85EBCA6Bu ^
+               static_cast<uint32_t>(b) * 0xC2B2AE35u;
+  h ^= h >> 16;
+  h *= 0x7FEB352Du;
+  h ^= h >> 15;
+  h *= 0x846CA68Bu;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF) * 2.0f - 1.0f;
+}
 
 glm::quat euler(float pitch, float yaw, float roll) {
   const glm::quat qx = glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0));
@@ -133,6 +153,87 @@ void MeshBuilder::grid(float size, int cells, const std::function<float(float, f
     for (int m = 0; m < 3; ++m) normals[indices[k + m]] += n;
   }
   for (size_t v = first; v < positions.size(); ++v) normals[v] = glm::normalize(normals[v]);
+}
+
+void MeshBuilder::block(const glm::mat4& at, glm::vec3 size, glm::vec2 top, glm::vec4 color) {
+  // Corner (x, y, z), each 0 or 1 for the low or high side.
+  auto corner = [&](int x, int y, int z) {
+    const glm::vec2 half = (y ? top : glm::vec2(size.x, size.z)) * 0.5f;
+    return point(at,
+                 {x ? half.x : -half.x, y ? size.y * 0.5f : -size.y * 0.5f, z ? half.y : -half.y});
+  };
+  const int faces[6][4][3] = {
+      {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}},
+      {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+      {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+  };
+  for (const auto& f : faces) {
+    glm::vec3 c[4];
+    for (int k = 0; k < 4; ++k) c[k] = corner(f[k][0], f[k][1], f[k][2]);
+    flatQuad(*this, c[0], c[1], c[2], c[3], color);
+  }
+}
+
+void MeshBuilder::beam(glm::vec3 from, glm::vec3 to, glm::vec2 thickness, glm::vec4 color) {
+  const glm::vec3 y = glm::normalize(to - from);
+  const glm::vec3 ref = std::abs(y.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+  const glm::vec3 x = glm::normalize(glm::cross(y, ref)), z = glm::cross(x, y);
+  glm::mat4 at(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4((from + to) * 0.5f, 1));
+  box(at, {thickness.x, glm::length(to - from), thickness.y}, color);
+}
+
+void MeshBuilder::lathe(const glm::mat4& at, const std::vector<glm::vec2>& profile, int segments,
+                        const Paint& paint, float lumps, uint32_t seed) {
+  const int rings = static_cast<int>(profile.size());
+  std::vector<glm::vec3> p(static_cast<size_t>(rings) * segments);
+  for (int k = 0; k < rings; ++k)
+    for (int j = 0; j < segments; ++j) {
+      const float a = 2.0f * kPi * j / segments, r0 = profile[k].x;
+      const float r = r0 * (1.0f + lumps * noise(seed, k, j));
+      const float y = profile[k].y + lumps * 0.3f * r0 * noise(seed + 1, k, j);
+      p[k * segments + j] = point(at, {r * std::cos(a), y, r * std::sin(a)});
+    }
+  auto flatIfAny = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color) {
+    if (glm::length(glm::cross(b - a, c - a)) > 1e-9f) flatTriangle(a, b, c, color);
+  };
+  for (int k = 0; k + 1 < rings; ++k)
+    for (int j = 0; j < segments; ++j) {
+      const int n = (j + 1) % segments;
+      const glm::vec3 a = p[k * segments + j], b = p[(k + 1) * segments + j];
+      const glm::vec3 c = p[(k + 1) * segments + n], d = p[k * segments + n];
+      const glm::vec4 color = paint(j, k);
+      flatIfAny(a, b, c, color);
+      flatIfAny(a, c, d, color);
+    }
+}
+
+void MeshBuilder::lathe(const glm::mat4& at, const std::vector<glm::vec2>& profile, int segments,
+                        glm::vec4 color) {
+  lathe(at, profile, segments, [color](int, int) { return color; });
+}
+
+void MeshBuilder::ring(const glm::mat4& at, float inner, float outer, int segments,
+                       glm::vec4 color) {
+  const glm::vec3 up = direction(at, {0, 1, 0});
+  auto rim = [&](float r, int j) {
+    const float a = 2.0f * kPi * j / segments;
+    return vertex(point(at, {r * std::cos(a), 0, r * std::sin(a)}), up, color);
+  };
+  std::vector<uint32_t> in, out;
+  const uint32_t centre = inner <= 0.0f ? vertex(point(at, {0, 0, 0}), up, color) : 0;
+  for (int j = 0; j < segments; ++j) {
+    if (inner > 0.0f) in.push_back(rim(inner, j));
+    out.push_back(rim(outer, j));
+  }
+  if (inner <= 0.0f) {
+    for (int j = 0; j < segments; ++j) triangle(centre, out[(j + 1) % segments], out[j]);
+    return;
+  }
+  for (int j = 0; j < segments; ++j) {
+    const int n = (j + 1) % segments;
+    triangle(in[j], in[n], out[n]);
+    triangle(in[j], out[n], out[j]);
+  }
 }
 
 }  // namespace modelgen

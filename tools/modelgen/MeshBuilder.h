@@ -31,6 +31,21 @@ class MeshBuilder {
   // lifted by height(x, z) and coloured by color(x, y, z); smooth, facing up.
   void grid(float size, int cells, const std::function<float(float, float)>& height,
             const std::function<glm::vec4(glm::vec3)>& color);
+  // A box of `size` narrowing to `top` (x and z) at its upper face; flat faces.
+  void block(const glm::mat4& at, glm::vec3 size, glm::vec2 top, glm::vec4 color);
+  // A box from point `from` to point `to`, `thickness` across; flat faces.
+  void beam(glm::vec3 from, glm::vec3 to, glm::vec2 thickness, glm::vec4 color);
+  // A surface of revolution about the y axis of `at`: `profile` gives (radius, height)
+  // from bottom to top, and a point of radius 0 closes it. Faces are flat, each band
+  // coloured by paint(segment, band); `lumps` moves every point in or out by up to
+  // that fraction of its radius, so rocks look rough.
+  using Paint = std::function<glm::vec4(int segment, int band)>;
+  void lathe(const glm::mat4& at, const std::vector<glm::vec2>& profile, int segments,
+             const Paint& paint, float lumps = 0.0f, uint32_t seed = 0);
+  void lathe(const glm::mat4& at, const std::vector<glm::vec2>& profile, int segments,
+             glm::vec4 color);
+  // A flat ring between two radii in x-z of `at` (a disc when `inner` is 0), facing up.
+  void ring(const glm::mat4& at, float inner, float outer, int segments, glm::vec4 color);
 
   // Adds a vertex and returns its index.
   uint32_t vertex(glm::vec3 p, glm::vec3 n, glm::vec4 color);
@@ -38,6 +53,9 @@ class MeshBuilder {
   // A flat triangle with its own three vertices.
   void flatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
 };
+
+// A number in [-1, 1] that depends only on its arguments, for repeatable roughness.
+float noise(uint32_t seed, int a, int b = 0);
 
 // Placement helpers for the `at` argument.
 glm::mat4 placeAt(glm::vec3 position);

@@ -41,6 +41,7 @@ struct ModelSpec {
   std::vector<NodeSpec> nodes;
   std::vector<MeshBuilder> meshes;
   std::vector<ClipSpec> clips;
+  bool blend = false;  // see-through by vertex alpha (shadows, rings)
 
   int addNode(NodeSpec node) {
     nodes.push_back(std::move(node));
