@@ -36,5 +36,18 @@ TEST_F(WindowShot, BoxesOnGroundUnderSky) {
   EXPECT_GE(img.distinctColours(), 4u);  // sky, ground, lit and shaded box faces
 }
 
+TEST_F(WindowShot, DemoSceneShowsSkyGroundFiguresAndThePanel) {
+  const Image img = shoot("Demo", 60);
+  ASSERT_EQ(img.width, 800);
+  ASSERT_EQ(img.height, 480);
+  const uint32_t sky = img.at(400, 2), ground = img.at(400, 330);
+  EXPECT_GT(sky & 0xFF, (sky >> 16) & 0xFF) << "blue sky at the top";
+  EXPECT_GT((ground >> 8) & 0xFF, (ground >> 16) & 0xFF) << "green ground below";
+  EXPECT_GT(img.distinctColours(), 500u) << "models, shading, figures and text";
+  // The panel sits at the bottom left: dark, unlike the grass around it.
+  const uint32_t panel = img.at(190, 440);
+  EXPECT_LT((panel >> 8) & 0xFF, 80u);
+}
+
 }  // namespace
 }  // namespace eng::test
