@@ -1,7 +1,8 @@
 # The two commands a new user needs:
 #   make run    set up, build the game optimised, and start it
 #   make test   set up, build with sanitizers, and pass every test
-RUN_ARGS ?= --headless --scene Demo --seconds 5
+# make run RUN_ARGS="--windowed --size 1280x720" passes arguments to the game.
+RUN_ARGS ?=
 
 .PHONY: run test deps release asan tsan test-asan test-tsan bench format clean
 

@@ -50,8 +50,8 @@ class Behaviour : public Handled {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
-  // Contacts, told to the components of both participants (the object that
-  // owns the body: the collider's, or its parent's with the rigid body).
+  // Contacts, told to the components of both participants (the collider's own
+  // object and, for a collider on a rigid body's descendant, the body's object too).
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerStay(Collider& /*other*/) {}  // once a physics step while touching
   virtual void onTriggerExit(Collider& /*other*/) {}

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace modelgen {
 namespace {
@@ -108,9 +110,18 @@ int writeMesh(Packer& pack, tinygltf::Model& m, const MeshBuilder& mesh, const s
   return static_cast<int>(m.meshes.size()) - 1;
 }
 
-void writeClip(Packer& pack, tinygltf::Model& m, const ClipSpec& clip) {
+void writeClip(Packer& pack, tinygltf::Model& m, const ClipSpec& clip, bool shareTimes) {
   tinygltf::Animation ga;
   ga.name = clip.name;
+  std::vector<std::pair<const std::vector<float>*, int>> timeAccessors;
+  auto times = [&](const std::vector<float>& t) {
+    if (shareTimes)
+      for (const auto& [written, accessor] : timeAccessors)
+        if (*written == t) return accessor;
+    const int a = pack.floats(t, TINYGLTF_TYPE_SCALAR, t.size(), 0, true);
+    timeAccessors.emplace_back(&t, a);
+    return a;
+  };
   for (const TrackSpec& t : clip.tracks) {
     std::vector<float> out;
     const bool rotation = t.path == TrackPath::Rotation;
@@ -124,7 +135,7 @@ void writeClip(Packer& pack, tinygltf::Model& m, const ClipSpec& clip) {
       }
     }
     tinygltf::AnimationSampler s;
-    s.input = pack.floats(t.times, TINYGLTF_TYPE_SCALAR, t.times.size(), 0, true);
+    s.input = times(t.times);
     s.output = pack.floats(out, rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3, t.times.size(),
                            0, false);
     s.interpolation = "LINEAR";
@@ -140,8 +151,8 @@ void writeClip(Packer& pack, tinygltf::Model& m, const ClipSpec& clip) {
 
 }  // namespace
 
-bool GltfWriter::write(const ModelSpec& spec, const std::filesystem::path& file,
-                       std::string& error) {
+bool GltfWriter::write(const ModelSpec& spec, const std::filesystem::path& file, std::string& error,
+                       bool compact) {
   tinygltf::Model m;
   m.asset.version = "2.0";
   m.asset.generator = "Vaskor modelgen";
@@ -187,11 +198,11 @@ bool GltfWriter::write(const ModelSpec& spec, const std::filesystem::path& file,
   m.scenes.push_back(scene);
   m.defaultScene = 0;
 
-  for (const ClipSpec& clip : spec.clips) writeClip(pack, m, clip);
+  for (const ClipSpec& clip : spec.clips) writeClip(pack, m, clip, compact);
   m.buffers[0].uri.clear();
 
   tinygltf::TinyGLTF gltf;
-  if (!gltf.WriteGltfSceneToFile(&m, file.string(), false, true, true, false)) {
+  if (!gltf.WriteGltfSceneToFile(&m, file.string(), false, true, !compact, false)) {
     error = "cannot write " + file.string();
     return false;
   }

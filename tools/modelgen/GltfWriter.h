@@ -12,8 +12,11 @@ namespace modelgen {
 
 class GltfWriter {
  public:
-  // False with a reason in `error` when the file cannot be written.
-  static bool write(const ModelSpec& spec, const std::filesystem::path& file, std::string& error);
+  // False with a reason in `error` when the file cannot be written. `compact`
+  // writes the JSON on one line and lets a clip's tracks share their key times:
+  // a smaller file for the game, the same model once loaded.
+  static bool write(const ModelSpec& spec, const std::filesystem::path& file, std::string& error,
+                    bool compact = false);
 };
 
 }  // namespace modelgen

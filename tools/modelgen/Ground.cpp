@@ -25,4 +25,30 @@ ModelSpec ground(const GroundShape& shape) {
   return s;
 }
 
+ModelSpec fieldGround() {
+  // Long waves in skewed directions, so no row of hills lines up with the map's edges.
+  auto height = [](float x, float z) {
+    return 1.0f * std::sin(0.045f * x + 0.6f) * std::cos(0.038f * z - 0.3f) +
+           0.5f * std::sin(0.083f * x + 0.061f * z + 1.7f) +
+           0.3f * std::sin(-0.071f * x + 0.112f * z + 0.4f) +
+           0.15f * std::sin(0.17f * x - 0.13f * z + 2.2f);
+  };
+  const glm::vec4 hollow{0.20f, 0.40f, 0.13f, 1.0f}, crest{0.36f, 0.58f, 0.21f, 1.0f};
+  const glm::vec4 dry{0.50f, 0.58f, 0.25f, 1.0f};
+  auto colour = [&](glm::vec3 p) {
+    const float u = std::clamp((p.y + 1.8f) / 3.6f, 0.0f, 1.0f);
+    // Broad patches of drier grass, unrelated to the hills.
+    const float patch = std::sin(0.031f * p.x + 1.3f) * std::sin(0.027f * p.z + 0.4f) +
+                        0.5f * std::sin(0.057f * (p.x - p.z));
+    const float d = std::clamp(patch * 0.35f, 0.0f, 0.4f);
+    const glm::vec4 c = glm::mix(glm::mix(hollow, crest, u), dry, d);
+    const float grain = 1.0f + 0.025f * noise(9, static_cast<int>(std::lround(p.x)),
+                                              static_cast<int>(std::lround(p.z)));
+    return glm::vec4(glm::vec3(c) * grain, 1.0f);
+  };
+  MeshBuilder m;
+  m.grid(200.0f, 100, height, colour);
+  return ModelSpec::single("Ground", std::move(m));
+}
+
 }  // namespace modelgen

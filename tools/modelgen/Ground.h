@@ -13,4 +13,9 @@ struct GroundShape {
 
 ModelSpec ground(const GroundShape& shape);
 
+// The game's map: one node "Ground", 200 x 200 on the origin in 100 cells a
+// side, rolling hills within about +-2 whose slopes stay well under 30 degrees
+// (every point walkable), grass shading softly from patch to patch.
+ModelSpec fieldGround();
+
 }  // namespace modelgen

@@ -198,10 +198,17 @@ void MeshBuilder::lathe(const glm::mat4& at, const std::vector<glm::vec2>& profi
   };
   for (int k = 0; k + 1 < rings; ++k)
     for (int j = 0; j < segments; ++j) {
-      const int n = (j + 1) % segments;
+      const int next = (j + 1) % segments;
       const glm::vec3 a = p[k * segments + j], b = p[(k + 1) * segments + j];
-      const glm::vec3 c = p[(k + 1) * segments + n], d = p[k * segments + n];
+      const glm::vec3 c = p[(k + 1) * segments + next], d = p[k * segments + next];
       const glm::vec4 color = paint(j, k);
+      const glm::vec3 n = glm::cross(b - a, c - a);
+      const bool flat = glm::length(n) > 1e-9f && glm::length(d - a) > 1e-6f &&
+                        std::abs(glm::dot(glm::normalize(n), d - a)) < 1e-5f;
+      if (flat) {  // one quad of four vertices rather than two triangles of three
+        flatQuad(*this, a, b, c, d, color);
+        continue;
+      }
       flatIfAny(a, b, c, color);
       flatIfAny(a, c, d, color);
     }
@@ -210,6 +217,11 @@ void MeshBuilder::lathe(const glm::mat4& at, const std::vector<glm::vec2>& profi
 void MeshBuilder::lathe(const glm::mat4& at, const std::vector<glm::vec2>& profile, int segments,
                         glm::vec4 color) {
   lathe(at, profile, segments, [color](int, int) { return color; });
+}
+
+void MeshBuilder::spike(const glm::mat4& at, float radius, float height, int segments,
+                        glm::vec4 color) {
+  lathe(at, {{radius, 0}, {0, height}}, segments, color);
 }
 
 void MeshBuilder::ring(const glm::mat4& at, float inner, float outer, int segments,

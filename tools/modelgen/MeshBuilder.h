@@ -44,6 +44,8 @@ class MeshBuilder {
              const Paint& paint, float lumps = 0.0f, uint32_t seed = 0);
   void lathe(const glm::mat4& at, const std::vector<glm::vec2>& profile, int segments,
              glm::vec4 color);
+  // A cone without its base, for tusks, horns and spikes whose base is buried.
+  void spike(const glm::mat4& at, float radius, float height, int segments, glm::vec4 color);
   // A flat ring between two radii in x-z of `at` (a disc when `inner` is 0), facing up.
   void ring(const glm::mat4& at, float inner, float outer, int segments, glm::vec4 color);
 

@@ -51,6 +51,13 @@ struct ModelSpec {
     meshes.push_back(std::move(mesh));
     return static_cast<int>(meshes.size()) - 1;
   }
+  // A model of one node holding one mesh, at the origin.
+  static ModelSpec single(std::string name, MeshBuilder mesh) {
+    ModelSpec s;
+    s.addNode(
+        {std::move(name), -1, glm::vec3(0.0f), {}, glm::vec3(1.0f), s.addMesh(std::move(mesh))});
+    return s;
+  }
 };
 
 }  // namespace modelgen

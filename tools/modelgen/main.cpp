@@ -1,37 +1,71 @@
-// Writes the generated models into OUTDIR: `modelgen OUTDIR`.
+// Writes the generated models, overwriting what is there:
+//   modelgen OUTDIR          the engine tests' models (tests/resources/Models)
+//   modelgen --game OUTDIR   the game's models (assets/resources/Models)
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "Buildings.h"
 #include "Figure.h"
 #include "GltfWriter.h"
 #include "Ground.h"
+#include "Markers.h"
+#include "Nature.h"
+#include "Orc.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+struct Item {
+  const char* file;
+  modelgen::ModelSpec spec;
+};
+
+std::vector<Item> testModels() {
+  std::vector<Item> items;
+  items.push_back({"TestFigure.gltf", modelgen::figure({})});
+  items.push_back({"TestGround.gltf", modelgen::ground({})});
+  return items;
+}
+
+std::vector<Item> gameModels() {
+  std::vector<Item> items;
+  items.push_back({"Orc1.gltf", modelgen::orc(modelgen::orcTeam(1))});
+  items.push_back({"Orc2.gltf", modelgen::orc(modelgen::orcTeam(2))});
+  items.push_back({"Hute.gltf", modelgen::hut()});
+  items.push_back({"Tower.gltf", modelgen::tower()});
+  items.push_back({"Pine.gltf", modelgen::pine()});
+  items.push_back({"Mine.gltf", modelgen::mine()});
+  items.push_back({"Ground.gltf", modelgen::fieldGround()});
+  items.push_back({"Shadow.gltf", modelgen::shadow()});
+  items.push_back({"Ring.gltf", modelgen::ring()});
+  return items;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: modelgen OUTDIR\n");
+  const bool game = argc == 3 && std::strcmp(argv[1], "--game") == 0;
+  if (argc != 2 && !game) {
+    std::fprintf(stderr,
+                 "usage: modelgen OUTDIR           test models (tests/resources/Models)\n"
+                 "       modelgen --game OUTDIR    game models (assets/resources/Models)\n");
     return 2;
   }
-  const fs::path out = argv[1];
+  const fs::path out = argv[argc - 1];
   std::error_code ec;
   fs::create_directories(out, ec);
   if (ec) {
     std::fprintf(stderr, "modelgen: cannot create %s: %s\n", out.c_str(), ec.message().c_str());
     return 1;
   }
-  struct Item {
-    const char* file;
-    modelgen::ModelSpec spec;
-  } items[] = {
-      {"TestFigure.gltf", modelgen::figure({})},
-      {"TestGround.gltf", modelgen::ground({})},
-  };
-  for (const Item& item : items) {
+  for (const Item& item : game ? gameModels() : testModels()) {
     std::string error;
     const fs::path file = out / item.file;
-    if (!modelgen::GltfWriter::write(item.spec, file, error)) {
+    if (!modelgen::GltfWriter::write(item.spec, file, error, game)) {
       std::fprintf(stderr, "modelgen: %s\n", error.c_str());
       return 1;
     }
