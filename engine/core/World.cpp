@@ -187,7 +187,10 @@ void World::onActivated(Object& o) {
 }
 
 void World::onDeactivated(Object& o) {
-  for (auto& c : o.components_) {
+  // Copy: a disable hook (or a contact exit it causes) may add components.
+  std::vector<Behaviour*> comps;
+  for (auto& c : o.components_) comps.push_back(c.get());
+  for (Behaviour* c : comps) {
     cancelSequences(*c);
     if (c->enableCalled_) {
       c->enableCalled_ = false;
