@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "Tint.h"
 
 namespace modelgen {
@@ -42,7 +44,8 @@ ModelSpec hut() {
             kBone);  // horns over the door
   }
   m.box(placeAt({0, 1.78f, face + 0.04f}), {1.2f, 0.16f, 0.16f}, kDarkWood);
-  m.cylinder(placeAt({0.52f, 1.62f, face + 0.08f}, {0, 0, 90}), 0.07f, 1.04f, 6, kHide);
+  m.cylinder(placeAt({0.52f, 1.62f, face + 0.08f}, {0, 0, 90}), 0.07f, 1.04f, 6,
+             kHide);                                                    // the door hide, rolled up
   m.box(placeAt({0, 0.1f, face + 0.35f}), {1.1f, 0.2f, 0.5f}, kStone);  // door step
 
   // Firewood under the eave.

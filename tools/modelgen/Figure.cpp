@@ -117,14 +117,15 @@ ModelSpec rig(FigureParts parts) {
                            zero},
                           {2.0f, hips, zero, zero, {0, 0, -4}, {0, 0, 4}, zero, zero}}));
   const glm::vec3 lean(10, 0, 0), look(-6, 0, 0);
-  const glm::vec3 up(0, 0.05f, 0);
+  const glm::vec3 passing = hips + glm::vec3(0, parts.runLiftPassing, 0);
+  const glm::vec3 spread = hips + glm::vec3(0, parts.runLiftSpread, 0);
   s.clips.push_back(
       clip("Run", j,
-           {{0.0f, hips, lean, look, {30, 0, -5}, {-30, 0, 5}, {-35, 0, 0}, {35, 0, 0}},
-            {0.15f, hips + up, lean, look, {0, 0, -5}, {0, 0, 5}, {0, 0, 0}, {0, 0, 0}},
-            {0.3f, hips, lean, look, {-30, 0, -5}, {30, 0, 5}, {35, 0, 0}, {-35, 0, 0}},
-            {0.45f, hips + up, lean, look, {0, 0, -5}, {0, 0, 5}, {0, 0, 0}, {0, 0, 0}},
-            {0.6f, hips, lean, look, {30, 0, -5}, {-30, 0, 5}, {-35, 0, 0}, {35, 0, 0}}}));
+           {{0.0f, spread, lean, look, {30, 0, -5}, {-30, 0, 5}, {-35, 0, 0}, {35, 0, 0}},
+            {0.15f, passing, lean, look, {0, 0, -5}, {0, 0, 5}, {0, 0, 0}, {0, 0, 0}},
+            {0.3f, spread, lean, look, {-30, 0, -5}, {30, 0, 5}, {35, 0, 0}, {-35, 0, 0}},
+            {0.45f, passing, lean, look, {0, 0, -5}, {0, 0, 5}, {0, 0, 0}, {0, 0, 0}},
+            {0.6f, spread, lean, look, {30, 0, -5}, {-30, 0, 5}, {-35, 0, 0}, {35, 0, 0}}}));
   // The blow lands at 0.5 s.
   s.clips.push_back(
       clip("Attack", j,

@@ -29,6 +29,8 @@ struct FigureParts {
   glm::vec3 neck{0, 0.6f, 0};            // from the hips
   glm::vec3 shoulderR{0.33f, 0.55f, 0};  // from the hips; the left one mirrors it
   glm::vec3 hipR{0.13f, 0, 0};
+  // How far the hips rise in the run when the legs pass each other and when they are spread.
+  float runLiftPassing = 0.05f, runLiftSpread = 0.0f;
 };
 
 // The nodes and clips around the parts, in the order the plain figure has them:

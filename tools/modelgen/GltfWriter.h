@@ -1,6 +1,6 @@
 #pragma once
 // Writes a ModelSpec as one glTF 2.0 text file with its buffer embedded as a
-// data URI. The spec is in the game's left-handed world; the file gets glTF's
+// data URI. The model is given in the game's left-handed world; the file gets glTF's
 // right-handed axes by mirroring z (points, rotations) and swapping two
 // corners of every triangle, the exact inverse of the engine's importer.
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "Orc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "Figure.h"
+#include "Tint.h"
 
 namespace modelgen {
 namespace {
@@ -18,13 +20,9 @@ const glm::vec4 kWood{0.50f, 0.33f, 0.17f, 1.0f};
 const glm::vec4 kGrip{0.30f, 0.19f, 0.10f, 1.0f};
 const glm::vec4 kIron{0.42f, 0.42f, 0.45f, 1.0f};
 
-glm::vec4 shade(glm::vec4 c, float f) {
-  return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
 MeshBuilder torso(const OrcColours& c) {
   MeshBuilder m;
-  m.block(placeAt({0, -0.11f, 0}), {0.52f, 0.26f, 0.34f}, {0.48f, 0.3f}, shade(c.tunic, 0.8f));
+  m.block(placeAt({0, -0.11f, 0}), {0.52f, 0.26f, 0.34f}, {0.48f, 0.3f}, tone(c.tunic, 0.8f));
   m.box(placeAt({0, 0.06f, 0}), {0.52f, 0.1f, 0.34f}, c.leather);  // belt
   m.box(placeAt({0, 0.06f, 0.175f}), {0.1f, 0.08f, 0.03f}, kBone);
   // Broad chest over a narrow waist: the orc's build.
@@ -42,9 +40,9 @@ MeshBuilder torso(const OrcColours& c) {
 MeshBuilder head(const OrcColours& c) {
   MeshBuilder m;
   m.block(placeAt({0, 0.165f, 0.015f}), {0.34f, 0.27f, 0.33f}, {0.31f, 0.29f}, c.skin);
-  m.box(placeAt({0, 0.07f, 0.08f}), {0.36f, 0.12f, 0.26f}, shade(c.skin, 0.9f));    // heavy jaw
-  m.box(placeAt({0, 0.22f, 0.175f}), {0.35f, 0.055f, 0.07f}, shade(c.skin, 0.8f));  // brow
-  m.box(placeAt({0, 0.145f, 0.19f}), {0.08f, 0.07f, 0.05f}, shade(c.skin, 0.9f));   // nose
+  m.box(placeAt({0, 0.07f, 0.08f}), {0.36f, 0.12f, 0.26f}, tone(c.skin, 0.9f));    // heavy jaw
+  m.box(placeAt({0, 0.22f, 0.175f}), {0.35f, 0.055f, 0.07f}, tone(c.skin, 0.8f));  // brow
+  m.box(placeAt({0, 0.145f, 0.19f}), {0.08f, 0.07f, 0.05f}, tone(c.skin, 0.9f));   // nose
   for (float side : {-1.0f, 1.0f}) {
     m.box(placeAt({side * 0.085f, 0.18f, 0.185f}), {0.07f, 0.035f, 0.02f}, kEye);
     m.spike(placeAt({side * 0.11f, 0.11f, 0.19f}), 0.028f, 0.1f, 5, kBone);  // tusks
@@ -82,7 +80,7 @@ MeshBuilder club() {
                                           {0.06f, 0.3f}, {0.085f, 0.48f}, {0.075f, 0.6f},
                                           {0, 0.64f}};
   m.lathe(placeAt({0, 0, 0}), profile, 6, [](int segment, int band) {
-    return band < 2 ? kGrip : shade(kWood, 1.0f + 0.08f * noise(7, segment, band));
+    return band < 2 ? kGrip : tone(kWood, 1.0f + 0.08f * noise(7, segment, band));
   });
   for (int k = 0; k < 4; ++k) {
     const float a = 90.0f * k + 45.0f, y = k % 2 ? 0.38f : 0.5f;
@@ -118,12 +116,29 @@ ModelSpec orc(const OrcColours& c) {
   parts.legR = leg(c);
   parts.neck = {0, 0.57f, 0.03f};  // hunched: the head sits forward
   parts.shoulderR = {0.37f, 0.55f, 0};
+  // The legs have no knees: the hips dip as a foot plants and rise while both are off the ground.
+  parts.runLiftPassing = 0.03f;
+  parts.runLiftSpread = 0.07f;
   ModelSpec s = rig(std::move(parts));
   int armR = -1;
   for (size_t i = 0; i < s.nodes.size(); ++i)
     if (s.nodes[i].name == "ArmR") armR = static_cast<int>(i);
   // Gripped in the fist, pointing forward and a little down; the arm's swing does the rest.
-  s.addNode({"Club", armR, {0, -0.59f, 0.02f}, euler(107.0f), glm::vec3(1.0f), s.addMesh(club())});
+  const glm::quat grip = euler(107.0f), dropped = euler(180.0f);
+  const int clubNode =
+      s.addNode({"Club", armR, {0, -0.59f, 0.02f}, grip, glm::vec3(1.0f), s.addMesh(club())});
+  // Every clip keys the club too, so none inherits the dying grip; in the fall it swings down
+  // to lie along the arm instead of standing up from the body.
+  for (ClipSpec& clip : s.clips) {
+    float length = 0.0f;
+    for (const TrackSpec& t : clip.tracks) length = std::max(length, t.times.back());
+    TrackSpec t{clubNode, TrackPath::Rotation, {0.0f, length}, {}, {grip, grip}};
+    if (clip.name == "Death") {
+      t.times = {0.0f, 0.3f, 0.7f, length};
+      t.turns = {grip, grip, dropped, dropped};
+    }
+    clip.tracks.push_back(std::move(t));
+  }
   return s;
 }
 
