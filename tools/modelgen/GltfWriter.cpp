@@ -151,7 +151,7 @@ void writeClip(Packer& pack, tinygltf::Model& m, const ClipSpec& clip, bool shar
 
 }  // namespace
 
-bool GltfWriter::write(const ModelSpec& spec, const std::filesystem::path& file, std::string& error,
+bool GltfWriter::write(const ModelSpec& model, const std::filesystem::path& file, std::string& error,
                        bool compact) {
   tinygltf::Model m;
   m.asset.version = "2.0";
@@ -164,24 +164,24 @@ bool GltfWriter::write(const ModelSpec& spec, const std::filesystem::path& file,
   mat.pbrMetallicRoughness.baseColorFactor = {1.0, 1.0, 1.0, 1.0};
   mat.pbrMetallicRoughness.metallicFactor = 0.0;
   mat.pbrMetallicRoughness.roughnessFactor = 1.0;
-  if (spec.blend) {
+  if (model.blend) {
     mat.name = "VertexColourBlend";
     mat.alphaMode = "BLEND";
   }
   m.materials.push_back(mat);
 
   std::vector<int> meshIndex;
-  for (size_t i = 0; i < spec.meshes.size(); ++i) {
+  for (size_t i = 0; i < model.meshes.size(); ++i) {
     std::string name = "mesh" + std::to_string(i);
-    for (const NodeSpec& n : spec.nodes)
+    for (const NodeSpec& n : model.nodes)
       if (n.mesh == static_cast<int>(i)) name = n.name;
-    meshIndex.push_back(writeMesh(pack, m, spec.meshes[i], name));
+    meshIndex.push_back(writeMesh(pack, m, model.meshes[i], name));
   }
 
   tinygltf::Scene scene;
   scene.name = "Scene";
-  for (size_t i = 0; i < spec.nodes.size(); ++i) {
-    const NodeSpec& n = spec.nodes[i];
+  for (size_t i = 0; i < model.nodes.size(); ++i) {
+    const NodeSpec& n = model.nodes[i];
     tinygltf::Node gn;
     gn.name = n.name;
     if (n.mesh >= 0) gn.mesh = meshIndex[n.mesh];
@@ -190,15 +190,15 @@ bool GltfWriter::write(const ModelSpec& spec, const std::filesystem::path& file,
     const glm::quat q = mirror(n.rotation);
     if (q != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) gn.rotation = {q.x, q.y, q.z, q.w};
     if (n.scale != glm::vec3(1.0f)) gn.scale = {n.scale.x, n.scale.y, n.scale.z};
-    for (size_t c = 0; c < spec.nodes.size(); ++c)
-      if (spec.nodes[c].parent == static_cast<int>(i)) gn.children.push_back(static_cast<int>(c));
+    for (size_t c = 0; c < model.nodes.size(); ++c)
+      if (model.nodes[c].parent == static_cast<int>(i)) gn.children.push_back(static_cast<int>(c));
     m.nodes.push_back(gn);
     if (n.parent < 0) scene.nodes.push_back(static_cast<int>(i));
   }
   m.scenes.push_back(scene);
   m.defaultScene = 0;
 
-  for (const ClipSpec& clip : spec.clips) writeClip(pack, m, clip, compact);
+  for (const ClipSpec& clip : model.clips) writeClip(pack, m, clip, compact);
   m.buffers[0].uri.clear();
 
   tinygltf::TinyGLTF gltf;

@@ -15,7 +15,7 @@ class GltfWriter {
   // False with a reason in `error` when the file cannot be written. `compact`
   // writes the JSON on one line and lets a clip's tracks share their key times:
   // a smaller file for the game, the same model once loaded.
-  static bool write(const ModelSpec& spec, const std::filesystem::path& file, std::string& error,
+  static bool write(const ModelSpec& model, const std::filesystem::path& file, std::string& error,
                     bool compact = false);
 };
 

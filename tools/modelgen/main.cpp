@@ -21,7 +21,7 @@ namespace {
 
 struct Item {
   const char* file;
-  modelgen::ModelSpec spec;
+  modelgen::ModelSpec model;
 };
 
 std::vector<Item> testModels() {
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   for (const Item& item : game ? gameModels() : testModels()) {
     std::string error;
     const fs::path file = out / item.file;
-    if (!modelgen::GltfWriter::write(item.spec, file, error, game)) {
+    if (!modelgen::GltfWriter::write(item.model, file, error, game)) {
       std::fprintf(stderr, "modelgen: %s\n", error.c_str());
       return 1;
     }

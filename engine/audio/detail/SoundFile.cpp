@@ -23,15 +23,15 @@ int64_t le64(const unsigned char* p) {
 // SDL decodes every WAV format it knows (PCM, float, ADPCM, a-law, mu-law);
 // the decoded byte count gives the frames.
 SoundFileInfo readWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes))
+  if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes))
     throw std::runtime_error(std::string("not a readable WAV file: ") + SDL_GetError());
   SDL_FreeWAV(buffer);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) throw std::runtime_error("WAV file without a format");
-  return {bytes / frameBytes, spec.freq, spec.channels};
+  const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  if (frameBytes <= 0 || wav.freq <= 0) throw std::runtime_error("WAV file without a format");
+  return {bytes / frameBytes, wav.freq, wav.channels};
 }
 
 // Ogg Vorbis without decoding: the identification header gives the rate and
