@@ -2,7 +2,12 @@
 // and what is drawn can be read back.
 #include <gtest/gtest.h>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Graphics.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Primitives.h"
+#include "engine/core/Texture.h"
 #include "engine/input/InputInjector.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
@@ -63,6 +68,42 @@ TEST_F(InWindow, AClickOnTheDemoButtonChangesItsText) {
   ASSERT_EQ(img.width, 800);
   EXPECT_GT(img.distinctColours(), 200u);
   EXPECT_GT(Graphics::lastDrawCalls(), 3);
+}
+
+TEST_F(InWindow, AThousandFiguresCostAFewDozenDrawCalls) {
+  h->load("Demo");
+  const Template figure = Template::load("Demo/Figure");
+  for (int i = 0; i < 1000; ++i)
+    h->world().instantiate(figure, {-30.0f + (i % 40) * 1.5f, 0.0f, -20.0f + (i / 40) * 1.5f},
+                           glm::quat(1, 0, 0, 0));
+  frames(2);
+  // A batch per node mesh of each model, not one per figure.
+  EXPECT_LT(Graphics::lastDrawCalls(), 60);
+}
+
+TEST_F(InWindow, WrittenTexturePixelsShowAfterApply) {
+  Object& cam = h->world().create("Main Camera");
+  cam.setTag("MainCamera");
+  cam.add<Camera>();
+  cam.transform().setPosition({0, 0, -2});
+  Object& quad = h->world().create("Fog");
+  quad.transform().setEulerAngles({-90, 0, 0});  // the plane faces the camera
+  quad.add<MeshFilter>().mesh = primitives::plane(4.0f);
+  auto& renderer = quad.add<MeshRenderer>();
+  auto pixels = std::make_shared<Texture>(4, 4, glm::vec4(1, 0, 0, 1));
+  renderer.material.pixels = pixels;
+  renderer.material.unlit = true;
+  const std::string png = (dir.path() / "fog.png").string();
+  auto centre = [&] {
+    Graphics::requestScreenshot(png);
+    frames(1);
+    return loadPng(png).at(400, 240);
+  };
+  EXPECT_EQ(centre(), 0xFF0000u);
+  pixels->fill({0, 0, 1, 1});
+  EXPECT_EQ(centre(), 0xFF0000u) << "not uploaded before apply";
+  pixels->apply();
+  EXPECT_EQ(centre(), 0x0000FFu);
 }
 
 }  // namespace
