@@ -1,3 +1,4 @@
+// The world: objects and their indexes, components and their hooks, the frame.
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -7,31 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/detail/WorldHooks.h"
 
 namespace eng {
+
+using detail::guarded;
+using detail::take;
+
 namespace {
-
 World* gCurrent = nullptr;
-
-// Hooks are game code: a failure is logged and the frame goes on.
-template <class F>
-void guarded(const Behaviour& c, const char* hook, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    log(c.type().name + "#" + hook + " failed: " + e.what());
-  } catch (...) {
-    log(c.type().name + "#" + hook + " failed");
-  }
-}
-
-template <class T>
-std::vector<T> take(std::vector<T>& v) {
-  std::vector<T> out;
-  out.swap(v);
-  return out;
-}
-
 }  // namespace
 
 World& world() {
@@ -392,132 +377,6 @@ void World::endOfFrame() {
       log(std::string("World#loadScene failed: ") + e.what());
     }
   }
-}
-
-// ----- destruction -----
-
-void World::destroyPending() {
-  std::vector<Behaviour*> releasedComponents;
-  std::vector<Object*> releasedObjects;
-  auto finish = [&](Behaviour& c) {
-    if (c.hooksDone_) return;
-    c.hooksDone_ = true;
-    // Frames go before the hook (none is running at the end of the frame).
-    std::erase_if(sequences_, [&c](Sequence::Handle h) {
-      if (h.promise().owner != &c) return false;
-      h.destroy();
-      return true;
-    });
-    if (c.enableCalled_) {
-      c.enableCalled_ = false;
-      guarded(c, "disable", [&] { c.onDisable(); });
-    }
-    if (c.created_) guarded(c, "destroy", [&] { c.onDestroy(); });
-  };
-  // Hooks first, children before parents, until no hook asks for more.
-  while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
-    for (Behaviour* c : take(componentsToDestroy_)) {
-      if (c->object_->destroyPending_) continue;  // goes with its object
-      finish(*c);
-      releasedComponents.push_back(c);
-    }
-    for (Object* o : take(toDestroy_)) {
-      std::vector<Object*> order;  // post-order: children first
-      std::vector<std::pair<Object*, size_t>> stack{{o, 0}};
-      while (!stack.empty()) {
-        auto& [at, next] = stack.back();
-        if (next < at->children_.size()) {
-          Object* k = at->children_[next++];
-          stack.push_back({k, 0});
-        } else {
-          order.push_back(at);
-          stack.pop_back();
-        }
-      }
-      for (Object* at : order) {
-        std::vector<Behaviour*> comps;
-        for (auto& c : at->components_) comps.push_back(c.get());
-        for (Behaviour* c : comps) finish(*c);
-      }
-      releasedObjects.push_back(o);
-    }
-  }
-  if (releasedComponents.empty() && releasedObjects.empty()) return;
-  // Only now do handles read empty.
-  auto gone = [&](Behaviour* c) {
-    return c->destroyPending_ || c->object_->destroyPending_;
-  };
-  std::erase_if(components_, gone);
-  std::erase_if(toStart_, gone);
-  for (auto& [type, list] : byType_) std::erase_if(list, gone);
-  orderedDirty_ = true;
-  for (Behaviour* c : releasedComponents) {
-    auto& list = c->object_->components_;
-    std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
-  }
-  for (Object* o : releasedObjects)
-    if (!(o->parent_ && o->parent_->destroyPending_)) releaseObject(o);  // else with its parent
-}
-
-void World::releaseObject(Object* o) {
-  if (o->parent_) {
-    std::erase(o->parent_->children_, o);
-    o->parent_ = nullptr;
-  } else {
-    std::erase(roots_, o);
-  }
-  std::vector<Object*> stack{o};
-  std::vector<Object*> all;
-  while (!stack.empty()) {
-    Object* at = stack.back();
-    stack.pop_back();
-    all.push_back(at);
-    for (Object* k : at->children_) stack.push_back(k);
-  }
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    Object* at = *it;
-    names_.remove(at->name_, at);
-    if (at->tag_ != "Untagged") tags_.remove(at->tag_, at);
-    at->components_.clear();
-    objects_.erase(at);
-  }
-}
-
-// ----- scenes -----
-
-void World::loadScene(std::string name) {
-  pendingScene_ = std::move(name);
-  scenePending_ = true;
-}
-
-void World::unloadScene() {
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->onSceneUnloading(*this);
-  std::vector<Object*> roots = roots_;
-  for (Object* r : roots)
-    if (!r->keepAlive_) destroy(*r);
-  destroyPending();
-}
-
-void World::loadSceneNow(const std::string& name) {
-  SceneBuilder::ParsedScene parsed = SceneBuilder::parseScene(name);  // throws, old scene kept
-  unloadScene();
-  beginBuild();
-  std::vector<Object*> built;
-  try {
-    built = SceneBuilder::buildScene(*this, parsed);
-  } catch (...) {
-    --buildDepth_;
-    pendingWake_.clear();
-    for (Object* r : std::vector<Object*>(roots_))
-      if (!r->keepAlive_) destroy(*r);
-    destroyPending();
-    sceneName_.clear();
-    throw;
-  }
-  sceneName_ = name;
-  time_.markLevelLoaded();
-  endBuild(std::move(built));
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->onSceneLoaded(*this);
 }
 
 }  // namespace eng

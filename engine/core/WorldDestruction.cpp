@@ -1,0 +1,102 @@
+// The end of the frame: destruction hooks, then the objects go.
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/detail/WorldHooks.h"
+
+namespace eng {
+
+using detail::guarded;
+using detail::take;
+
+// ----- destruction -----
+
+void World::destroyPending() {
+  std::vector<Behaviour*> releasedComponents;
+  std::vector<Object*> releasedObjects;
+  auto finish = [&](Behaviour& c) {
+    if (c.hooksDone_) return;
+    c.hooksDone_ = true;
+    // Frames go before the hook (none is running at the end of the frame).
+    std::erase_if(sequences_, [&c](Sequence::Handle h) {
+      if (h.promise().owner != &c) return false;
+      h.destroy();
+      return true;
+    });
+    if (c.enableCalled_) {
+      c.enableCalled_ = false;
+      guarded(c, "disable", [&] { c.onDisable(); });
+    }
+    if (c.created_) guarded(c, "destroy", [&] { c.onDestroy(); });
+  };
+  // Hooks first, children before parents, until no hook asks for more.
+  while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
+    for (Behaviour* c : take(componentsToDestroy_)) {
+      if (c->object_->destroyPending_) continue;  // goes with its object
+      finish(*c);
+      releasedComponents.push_back(c);
+    }
+    for (Object* o : take(toDestroy_)) {
+      std::vector<Object*> order;  // post-order: children first
+      std::vector<std::pair<Object*, size_t>> stack{{o, 0}};
+      while (!stack.empty()) {
+        auto& [at, next] = stack.back();
+        if (next < at->children_.size()) {
+          Object* k = at->children_[next++];
+          stack.push_back({k, 0});
+        } else {
+          order.push_back(at);
+          stack.pop_back();
+        }
+      }
+      for (Object* at : order) {
+        std::vector<Behaviour*> comps;
+        for (auto& c : at->components_) comps.push_back(c.get());
+        for (Behaviour* c : comps) finish(*c);
+      }
+      releasedObjects.push_back(o);
+    }
+  }
+  if (releasedComponents.empty() && releasedObjects.empty()) return;
+  // Only now do handles read empty.
+  auto gone = [&](Behaviour* c) {
+    return c->destroyPending_ || c->object_->destroyPending_;
+  };
+  std::erase_if(components_, gone);
+  std::erase_if(toStart_, gone);
+  for (auto& [type, list] : byType_) std::erase_if(list, gone);
+  orderedDirty_ = true;
+  for (Behaviour* c : releasedComponents) {
+    auto& list = c->object_->components_;
+    std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
+  }
+  for (Object* o : releasedObjects)
+    if (!(o->parent_ && o->parent_->destroyPending_)) releaseObject(o);  // else with its parent
+}
+
+void World::releaseObject(Object* o) {
+  if (o->parent_) {
+    std::erase(o->parent_->children_, o);
+    o->parent_ = nullptr;
+  } else {
+    std::erase(roots_, o);
+  }
+  std::vector<Object*> stack{o};
+  std::vector<Object*> all;
+  while (!stack.empty()) {
+    Object* at = stack.back();
+    stack.pop_back();
+    all.push_back(at);
+    for (Object* k : at->children_) stack.push_back(k);
+  }
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    Object* at = *it;
+    names_.remove(at->name_, at);
+    if (at->tag_ != "Untagged") tags_.remove(at->tag_, at);
+    at->components_.clear();
+    objects_.erase(at);
+  }
+}
+
+}  // namespace eng
