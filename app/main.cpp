@@ -2,25 +2,25 @@
 // window, or headless on a simulated clock.
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/ExitHooks.h"
+#include "engine/core/Graphics.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/platform/PrefStore.h"
-#include "engine/core/Graphics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UserDataDir.h"
 #include "engine/sdl/Renderer.h"

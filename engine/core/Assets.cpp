@@ -54,16 +54,21 @@ void Assets::setRoot(const fs::path& root) {
   clearTemplateCache();
 }
 
-const fs::path& Assets::root() { return state().root; }
+const fs::path& Assets::root() {
+  return state().root;
+}
 
-void Assets::addSceneFolder(const fs::path& folder) { state().sceneFolders.push_back(folder); }
+void Assets::addSceneFolder(const fs::path& folder) {
+  state().sceneFolders.push_back(folder);
+}
 
 void Assets::addResourceFolder(const fs::path& folder) {
   state().resourceFolders.push_back(folder);
 }
 
 std::optional<fs::path> Assets::scenePath(std::string_view name) {
-  if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+  if (name.empty() || name.find('/') != std::string_view::npos ||
+      name.find("..") != std::string_view::npos)
     return std::nullopt;
   for (const fs::path& folder : state().sceneFolders) {
     fs::path p = folder / (std::string(name) + ".json");
@@ -78,11 +83,21 @@ std::optional<fs::path> Assets::resourcePath(std::string_view path, AssetKind ki
     return std::nullopt;
   std::vector<const char*> exts;
   switch (kind) {
-    case AssetKind::Template: exts = {".json"}; break;
-    case AssetKind::Model: exts = {".gltf", ".glb"}; break;
-    case AssetKind::Clip: exts = {".wav", ".ogg"}; break;
-    case AssetKind::Texture: exts = {".png"}; break;
-    case AssetKind::Font: exts = {".ttf"}; break;
+    case AssetKind::Template:
+      exts = {".json"};
+      break;
+    case AssetKind::Model:
+      exts = {".gltf", ".glb"};
+      break;
+    case AssetKind::Clip:
+      exts = {".wav", ".ogg"};
+      break;
+    case AssetKind::Texture:
+      exts = {".png"};
+      break;
+    case AssetKind::Font:
+      exts = {".ttf"};
+      break;
   }
   for (const fs::path& folder : state().resourceFolders)
     for (const char* ext : exts) {

@@ -7,8 +7,12 @@ namespace eng {
 
 Behaviour::~Behaviour() = default;
 
-Transform& Behaviour::transform() const { return object_->transform(); }
-World& Behaviour::world() const { return object_->world(); }
+Transform& Behaviour::transform() const {
+  return object_->transform();
+}
+World& Behaviour::world() const {
+  return object_->world();
+}
 
 void Behaviour::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
@@ -16,9 +20,13 @@ void Behaviour::setEnabled(bool enabled) {
   object_->world().onEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && object_->activeInHierarchy();
+}
 
-bool Behaviour::destroyPending() const { return destroyPending_ || object_->destroyPending(); }
+bool Behaviour::destroyPending() const {
+  return destroyPending_ || object_->destroyPending();
+}
 
 Random& Behaviour::random() {
   if (!random_) random_.emplace(Random::forOwner(static_cast<uint64_t>(instanceId_)));

@@ -14,8 +14,8 @@ class Object;
 class Transform;
 class World;
 struct TypeInfo;
-class Collider;   // engine/physics
-struct Collision; // engine/physics
+class Collider;    // engine/physics
+struct Collision;  // engine/physics
 
 class Behaviour : public Handled {
  public:

@@ -23,7 +23,9 @@ float Camera::aspect() const {
   return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
 }
 
-glm::mat4 Camera::view() const { return transform().worldToLocal(); }
+glm::mat4 Camera::view() const {
+  return transform().worldToLocal();
+}
 
 glm::mat4 Camera::projection() const {
   // Left-handed: the camera looks along +z, so clip w = +z.

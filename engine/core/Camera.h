@@ -18,9 +18,9 @@ struct Ray {
 
 class Camera : public Behaviour {
  public:
-  float fieldOfView = 60.0f;  // vertical, degrees
-  float nearClip = 0.3f;      // world units
-  float farClip = 1000.0f;    // world units
+  float fieldOfView = 60.0f;                        // vertical, degrees
+  float nearClip = 0.3f;                            // world units
+  float farClip = 1000.0f;                          // world units
   glm::vec4 background{0.55f, 0.75f, 0.95f, 1.0f};  // sky colour, r g b a
 
   // The first active camera on an object tagged "MainCamera", else the first active camera.

@@ -6,7 +6,9 @@
 
 namespace eng {
 namespace {
-const Json& J(const void* p) { return *static_cast<const Json*>(p); }
+const Json& J(const void* p) {
+  return *static_cast<const Json*>(p);
+}
 }  // namespace
 
 DataValue::Kind DataValue::kind() const {
@@ -22,13 +24,20 @@ DataValue::Kind DataValue::kind() const {
 
 std::string DataValue::describe() const {
   switch (kind()) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return "a boolean";
-    case Kind::Integer: return "a whole number";
-    case Kind::Number: return "a number";
-    case Kind::String: return "a string";
-    case Kind::Array: return "a list";
-    case Kind::Object: return "an object";
+    case Kind::Null:
+      return "null";
+    case Kind::Bool:
+      return "a boolean";
+    case Kind::Integer:
+      return "a whole number";
+    case Kind::Number:
+      return "a number";
+    case Kind::String:
+      return "a string";
+    case Kind::Array:
+      return "a list";
+    case Kind::Object:
+      return "an object";
   }
   return "a value";
 }

@@ -9,8 +9,8 @@ namespace eng {
 
 class DirectionalLight : public Behaviour {
  public:
-  glm::vec3 color{1.0f, 0.96f, 0.88f};   // r, g, b in 0..1
-  float intensity = 0.85f;                // multiplies color
+  glm::vec3 color{1.0f, 0.96f, 0.88f};     // r, g, b in 0..1
+  float intensity = 0.85f;                 // multiplies color
   glm::vec3 ambient{0.42f, 0.45f, 0.52f};  // light from everywhere, r g b in 0..1
 };
 

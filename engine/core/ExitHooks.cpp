@@ -21,7 +21,9 @@ bool gHooksRan = false;
 volatile std::sig_atomic_t gQuitSignal = 0;
 std::atomic<bool> gQuit{false};
 
-extern "C" void onQuitSignal(int) { gQuitSignal = 1; }
+extern "C" void onQuitSignal(int) {
+  gQuitSignal = 1;
+}
 
 }  // namespace
 
@@ -54,8 +56,12 @@ void clearExitHooks() {
   gQuitSignal = 0;
 }
 
-void requestQuit() { gQuit = true; }
-bool quitRequested() { return gQuit || gQuitSignal != 0; }
+void requestQuit() {
+  gQuit = true;
+}
+bool quitRequested() {
+  return gQuit || gQuitSignal != 0;
+}
 
 void installQuitSignals() {
   std::signal(SIGINT, onQuitSignal);

@@ -205,7 +205,8 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
   static std::string name() { return "list of " + FieldTraits<T>::name(); }
   static void read(std::vector<T>& out, const DataValue& v, LoadContext& ctx) {
-    if (v.kind() != DataValue::Kind::Array) throw DataError("expected a list, found " + v.describe());
+    if (v.kind() != DataValue::Kind::Array)
+      throw DataError("expected a list, found " + v.describe());
     out.clear();
     out.resize(v.size());  // sized first: deferred references keep element addresses
     for (size_t i = 0; i < v.size(); ++i) FieldTraits<T>::read(out[i], v.at(i), ctx);

@@ -23,14 +23,18 @@ State& state() {
 
 }  // namespace
 
-void Graphics::requestScreenshot(std::string path) { state().screenshots.push_back(std::move(path)); }
+void Graphics::requestScreenshot(std::string path) {
+  state().screenshots.push_back(std::move(path));
+}
 
 std::vector<std::string> Graphics::takeScreenshotRequests() {
   return std::exchange(state().screenshots, {});
 }
 
 namespace {
-uint64_t currentFrame() { return World::current() ? World::current()->time().frameCount() : 0; }
+uint64_t currentFrame() {
+  return World::current() ? World::current()->time().frameCount() : 0;
+}
 }  // namespace
 
 void Graphics::drawScreenLine(glm::vec2 from, glm::vec2 to, glm::vec4 color, float width) {
@@ -48,10 +52,18 @@ std::vector<ScreenLine> Graphics::takeScreenLines() {
   return std::exchange(s.lines, {});
 }
 
-int Graphics::qualityLevel() { return state().quality; }
-void Graphics::setQualityLevel(int level) { state().quality = std::clamp(level, 1, 5); }
+int Graphics::qualityLevel() {
+  return state().quality;
+}
+void Graphics::setQualityLevel(int level) {
+  state().quality = std::clamp(level, 1, 5);
+}
 
-int Graphics::lastDrawCalls() { return state().drawCalls; }
-void Graphics::setLastDrawCalls(int n) { state().drawCalls = n; }
+int Graphics::lastDrawCalls() {
+  return state().drawCalls;
+}
+void Graphics::setLastDrawCalls(int n) {
+  state().drawCalls = n;
+}
 
 }  // namespace eng

@@ -55,6 +55,8 @@ Handled* resolveHandle(HandleId id) {
   return slot.generation == id.generation ? slot.target : nullptr;
 }
 
-size_t liveHandleCount() { return table().live; }
+size_t liveHandleCount() {
+  return table().live;
+}
 
 }  // namespace eng

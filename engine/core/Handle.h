@@ -3,8 +3,8 @@
 // component across frames: it keeps a Ref, which reads as empty once the
 // target has been destroyed (at the end of the frame of its destruction).
 // Handles belong to the main thread.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace eng {
@@ -41,8 +41,7 @@ class Ref {
   Ref(T* target) : id_(target ? target->handleId() : HandleId{}) {}
   Ref(T& target) : id_(target.handleId()) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : id_(other.id()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}
 
   // The target, or nullptr once it is destroyed.
   T* get() const { return static_cast<T*>(resolveHandle(id_)); }

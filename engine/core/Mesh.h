@@ -17,10 +17,10 @@ namespace eng {
 struct Mesh {
   std::string name;
   std::vector<glm::vec3> positions;
-  std::vector<glm::vec3> normals;   // empty, or one per position
-  std::vector<glm::vec4> colors;    // empty, or one per position (r, g, b, a in 0..1)
-  std::vector<glm::vec2> uvs;       // empty, or one per position
-  std::vector<uint32_t> indices;    // three per triangle
+  std::vector<glm::vec3> normals;  // empty, or one per position
+  std::vector<glm::vec4> colors;   // empty, or one per position (r, g, b, a in 0..1)
+  std::vector<glm::vec2> uvs;      // empty, or one per position
+  std::vector<uint32_t> indices;   // three per triangle
 
   size_t triangleCount() const { return indices.size() / 3; }
   // Fills normals from the triangles (smooth: averaged at shared positions).

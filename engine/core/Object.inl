@@ -5,7 +5,6 @@
 
 namespace eng {
 
-
 template <class T>
 T* Object::getInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;

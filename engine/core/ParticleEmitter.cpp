@@ -35,7 +35,8 @@ void ParticleEmitter::emit(int count) {
     Random& r = random();
     const float tilt = glm::radians(r.range(0.0f, spread));
     const float turn = r.range(0.0f, glm::two_pi<float>());
-    const glm::vec3 dir(std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn));
+    const glm::vec3 dir(std::sin(tilt) * std::cos(turn), std::cos(tilt),
+                        std::sin(tilt) * std::sin(turn));
     const float life = lifetime * r.range(0.75f, 1.25f);
     particles_.push_back({origin, rotation * dir * speed * r.range(0.7f, 1.3f), 0.0f, life});
   }

@@ -13,20 +13,20 @@ namespace eng {
 
 class ParticleEmitter : public Behaviour {
  public:
-  bool emitting = true;         // keeps making particles at `rate`
-  float rate = 20.0f;           // particles a second while emitting
-  int32_t burst = 0;            // particles made at once when the emitter starts
-  float lifetime = 1.5f;        // seconds a particle lives
-  float speed = 2.0f;           // initial speed, world units a second
-  float spread = 25.0f;         // degrees around the object's up axis
+  bool emitting = true;                 // keeps making particles at `rate`
+  float rate = 20.0f;                   // particles a second while emitting
+  int32_t burst = 0;                    // particles made at once when the emitter starts
+  float lifetime = 1.5f;                // seconds a particle lives
+  float speed = 2.0f;                   // initial speed, world units a second
+  float spread = 25.0f;                 // degrees around the object's up axis
   glm::vec3 gravity{0.0f, 0.5f, 0.0f};  // acceleration, world units a second squared
-  float startSize = 0.6f;       // world units
+  float startSize = 0.6f;               // world units
   float endSize = 1.6f;
   glm::vec4 startColor{0.5f, 0.5f, 0.5f, 0.7f};
   glm::vec4 endColor{0.3f, 0.3f, 0.3f, 0.0f};
-  int32_t maxParticles = 200;   // never more alive at once
-  bool additive = false;        // adds light (fire) rather than covering (smoke)
-  bool destroyWhenDone = false; // the object goes once a burst has died out
+  int32_t maxParticles = 200;    // never more alive at once
+  bool additive = false;         // adds light (fire) rather than covering (smoke)
+  bool destroyWhenDone = false;  // the object goes once a burst has died out
 
   struct Particle {
     glm::vec3 position, velocity;

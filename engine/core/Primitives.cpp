@@ -11,8 +11,8 @@ MeshPtr box(glm::vec3 size, glm::vec4 color) {
   // Each face: its normal and two axes (u, v) with cross(u, v) = normal, so
   // the quad (0, u+v, u) ... turns the front face outward.
   const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-  const glm::vec3 faces[6][3] = {{x, y, z}, {-x, z, y}, {y, z, x},
-                                 {-y, x, z}, {z, x, y}, {-z, y, x}};
+  const glm::vec3 faces[6][3] = {{x, y, z},  {-x, z, y}, {y, z, x},
+                                 {-y, x, z}, {z, x, y},  {-z, y, x}};
   for (const auto& f : faces) {
     const glm::vec3 n = f[0], u = f[1], v = f[2];
     const auto base = static_cast<uint32_t>(m->positions.size());

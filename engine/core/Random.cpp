@@ -19,7 +19,9 @@ uint64_t splitmix64(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -44,8 +46,12 @@ Random Random::forName(std::string_view owner) {
   return forOwner(hash);
 }
 
-void Random::setRunSeed(uint64_t seed) { gRunSeed = seed; }
-uint64_t Random::runSeed() { return gRunSeed; }
+void Random::setRunSeed(uint64_t seed) {
+  gRunSeed = seed;
+}
+uint64_t Random::runSeed() {
+  return gRunSeed;
+}
 
 uint32_t Random::nextU32() {
   const uint32_t result = rotl(s_[1] * 5, 7) * 9;
@@ -82,7 +88,9 @@ int32_t Random::range_exclusive(int32_t lo, int32_t hi) {
   return static_cast<int32_t>(static_cast<int64_t>(lo) + below(span));
 }
 
-float Random::value01() { return static_cast<float>(nextU32() >> 8) * (1.0f / 16777216.0f); }
+float Random::value01() {
+  return static_cast<float>(nextU32() >> 8) * (1.0f / 16777216.0f);
+}
 
 float Random::range(float lo, float hi) {
   return lo + (hi - lo) * (static_cast<float>(nextU32() >> 8) * (1.0f / 16777215.0f));

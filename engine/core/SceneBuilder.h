@@ -17,7 +17,7 @@ class SceneBuilder {
  public:
   struct ParsedScene {
     std::string name;
-    std::string file;                 // as shown in messages
+    std::string file;                  // as shown in messages
     std::shared_ptr<const void> json;  // the parsed file
   };
 

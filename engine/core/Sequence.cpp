@@ -35,7 +35,9 @@ void WaitAwaiter::await_suspend(Sequence::Handle handle) {
   if (kind == WakeKind::UnscaledTime) p.deadline = t.unscaledTime() + seconds;
 }
 
-void Behaviour::stopSequences() { world().cancelSequences(*this); }
+void Behaviour::stopSequences() {
+  world().cancelSequences(*this);
+}
 
 void Behaviour::stopSequence(const Sequence& sequence) {
   if (sequence.id() != 0) world().cancelSequences(*this, sequence.id());

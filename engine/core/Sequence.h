@@ -28,10 +28,8 @@ class Sequence {
  public:
   struct promise_type {
     template <class Self, class... Args>
-      requires std::derived_from<std::remove_cvref_t<Self>, Behaviour>
-    explicit promise_type(Self& self, Args&&...) : owner(&self) {
-      attach();
-    }
+    requires std::derived_from<std::remove_cvref_t<Self>, Behaviour>
+    explicit promise_type(Self& self, Args&&...) : owner(&self) { attach(); }
 
     Sequence get_return_object() { return Sequence(id); }
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -74,14 +72,20 @@ struct WaitAwaiter {
 };
 
 // Resumes once this many seconds of scaled frame time have passed.
-inline WaitAwaiter wait(float seconds) { return {WakeKind::ScaledTime, seconds, {}}; }
+inline WaitAwaiter wait(float seconds) {
+  return {WakeKind::ScaledTime, seconds, {}};
+}
 // Resumes once this many seconds of unscaled time have passed (runs while paused).
-inline WaitAwaiter wait_real(float seconds) { return {WakeKind::UnscaledTime, seconds, {}}; }
+inline WaitAwaiter wait_real(float seconds) {
+  return {WakeKind::UnscaledTime, seconds, {}};
+}
 // Resumes at the first later frame in which the condition holds.
 inline WaitAwaiter wait_until(std::function<bool()> condition) {
   return {WakeKind::Predicate, 0.0, std::move(condition)};
 }
 // Resumes in the next frame.
-inline WaitAwaiter next_frame() { return {WakeKind::NextFrame, 0.0, {}}; }
+inline WaitAwaiter next_frame() {
+  return {WakeKind::NextFrame, 0.0, {}};
+}
 
 }  // namespace eng

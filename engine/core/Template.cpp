@@ -23,7 +23,9 @@ std::set<std::string>& loading() {
 
 }  // namespace
 
-void clearTemplateCache() { cache().clear(); }
+void clearTemplateCache() {
+  cache().clear();
+}
 
 const std::string& Template::path() const {
   static const std::string none;
@@ -39,7 +41,8 @@ Template Template::load(std::string_view resourcePath) {
   const std::string path(resourcePath);
   auto file = Assets::resourcePath(path, AssetKind::Template);
   if (!file) throw LoadError("no template \"" + path + "\" (resources/" + path + ".json)");
-  if (loading().count(path)) throw LoadError(Assets::display(*file) + ": template is its own parent");
+  if (loading().count(path))
+    throw LoadError(Assets::display(*file) + ": template is its own parent");
 
   auto data = std::make_shared<TemplateData>();
   data->path = path;

@@ -76,9 +76,13 @@ const glm::mat4& Transform::localToWorld() const {
   return world_;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+  return glm::inverse(localToWorld());
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+  return glm::vec3(localToWorld()[3]);
+}
 
 void Transform::setPosition(glm::vec3 p) {
   const Object* parent = owner_->parent();
@@ -105,16 +109,23 @@ glm::vec3 Transform::lossyScale() const {
   return parent ? parent->transform().lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
   const glm::vec3 to = target - position();
   if (glm::dot(to, to) < 1e-12f) return;
   const glm::vec3 f = glm::normalize(to);
   glm::vec3 r = glm::cross(worldUp, f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);  // looking straight up or down
+  if (glm::dot(r, r) < 1e-12f)
+    r = glm::cross(glm::vec3(0, 0, 1), f);  // looking straight up or down
   if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);
   r = glm::normalize(r);
   const glm::vec3 u = glm::cross(f, r);
@@ -141,6 +152,8 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
   return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::transformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(glm::vec3 local) const {
+  return rotation() * local;
+}
 
 }  // namespace eng

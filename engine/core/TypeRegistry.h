@@ -78,20 +78,18 @@ class TypeBuilder {
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& field(std::string name, M C::*member, std::string help = {}) {
-    info_.fields.push_back(
-        {std::move(name), FieldTraits<M>::name(), std::move(help),
-         [member](Behaviour& b, const DataValue& v, LoadContext& ctx) {
-           FieldTraits<M>::read(static_cast<T&>(b).*member, v, ctx);
-         }});
+  requires std::is_base_of_v<C, T> TypeBuilder& field(std::string name, M C::*member,
+                                                      std::string help = {}) {
+    info_.fields.push_back({std::move(name), FieldTraits<M>::name(), std::move(help),
+                            [member](Behaviour& b, const DataValue& v, LoadContext& ctx) {
+                              FieldTraits<M>::read(static_cast<T&>(b).*member, v, ctx);
+                            }});
     return *this;
   }
   // Takes every field and operation of a registered base type (looked up at
   // use, so the base may register in any file).
   template <class Base>
-    requires std::is_base_of_v<Base, T>
-  TypeBuilder& inherit() {
+  requires std::is_base_of_v<Base, T> TypeBuilder& inherit() {
     info_.base = [] { return &TypeRegistry::instance().of<Base>(); };
     return *this;
   }
@@ -101,8 +99,8 @@ class TypeBuilder {
     return *this;
   }
   TypeBuilder& op(std::string name, void (T::*fn)(int)) {
-    info_.operations.push_back(
-        {std::move(name), ArgKind::Int, [fn](Behaviour& b, int a) { (static_cast<T&>(b).*fn)(a); }});
+    info_.operations.push_back({std::move(name), ArgKind::Int,
+                                [fn](Behaviour& b, int a) { (static_cast<T&>(b).*fn)(a); }});
     return *this;
   }
   TypeBuilder& op(std::string name, void (T::*fn)(bool)) {
@@ -130,8 +128,8 @@ bool registerType(const char* name, int order, void (*describe)(TypeBuilder<T>&)
 
 }  // namespace eng
 
-#define ENG_COMPONENT(Type, order)                                                         \
-  static void engDescribe_##Type(::eng::TypeBuilder<Type>& t);                             \
-  [[maybe_unused]] static const bool engRegistered_##Type =                                \
-      ::eng::registerType<Type>(#Type, (order), &engDescribe_##Type);                      \
+#define ENG_COMPONENT(Type, order)                                    \
+  static void engDescribe_##Type(::eng::TypeBuilder<Type>& t);        \
+  [[maybe_unused]] static const bool engRegistered_##Type =           \
+      ::eng::registerType<Type>(#Type, (order), &engDescribe_##Type); \
   static void engDescribe_##Type([[maybe_unused]] ::eng::TypeBuilder<Type>& t)

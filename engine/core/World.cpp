@@ -24,7 +24,9 @@ World& world() {
   return *gCurrent;
 }
 
-World* World::current() { return gCurrent; }
+World* World::current() {
+  return gCurrent;
+}
 
 World::World() {
   if (gCurrent) throw std::logic_error("a world already exists");
@@ -75,7 +77,9 @@ Object& World::newObject(std::string name, Object* parent) {
   return *o;
 }
 
-Object& World::create(std::string name, Object* parent) { return newObject(std::move(name), parent); }
+Object& World::create(std::string name, Object* parent) {
+  return newObject(std::move(name), parent);
+}
 
 Object& World::instantiate(const Template& tmpl, Object* parent) {
   if (tmpl.empty()) throw std::invalid_argument("instantiate: empty template");
@@ -264,7 +268,9 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
 
 // ----- sequences -----
 
-void World::attachSequence(Sequence::Handle handle) { sequences_.push_back(handle); }
+void World::attachSequence(Sequence::Handle handle) {
+  sequences_.push_back(handle);
+}
 
 void World::cancelSequences(const Behaviour& owner, uint64_t id) {
   for (auto h : sequences_) {
@@ -281,9 +287,15 @@ void World::runSequences() {
     if (p.finished || p.cancelled || p.suspendedFrame >= frame) continue;
     bool due = false;
     switch (p.wake) {
-      case WakeKind::NextFrame: due = true; break;
-      case WakeKind::ScaledTime: due = time_.time() >= p.deadline; break;
-      case WakeKind::UnscaledTime: due = time_.unscaledTime() >= p.deadline; break;
+      case WakeKind::NextFrame:
+        due = true;
+        break;
+      case WakeKind::ScaledTime:
+        due = time_.time() >= p.deadline;
+        break;
+      case WakeKind::UnscaledTime:
+        due = time_.unscaledTime() >= p.deadline;
+        break;
       case WakeKind::Predicate:
         try {
           due = p.until();

@@ -142,9 +142,15 @@ class World {
 
 // Shorthands on the current world, for class-wide game code.
 World& world();
-inline Object* find(std::string_view nameOrPath) { return world().find(nameOrPath); }
-inline void destroy(Object& object) { world().destroy(object); }
-inline Time& time() { return world().time(); }
+inline Object* find(std::string_view nameOrPath) {
+  return world().find(nameOrPath);
+}
+inline void destroy(Object& object) {
+  world().destroy(object);
+}
+inline Time& time() {
+  return world().time();
+}
 
 template <class T>
 T* World::findComponent() const {

@@ -60,9 +60,7 @@ void World::destroyPending() {
   }
   if (releasedComponents.empty() && releasedObjects.empty()) return;
   // Only now do handles read empty.
-  auto gone = [&](Behaviour* c) {
-    return c->destroyPending_ || c->object_->destroyPending_;
-  };
+  auto gone = [&](Behaviour* c) { return c->destroyPending_ || c->object_->destroyPending_; };
   std::erase_if(components_, gone);
   std::erase_if(toStart_, gone);
   for (auto& [type, list] : byType_) std::erase_if(list, gone);

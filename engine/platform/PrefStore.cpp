@@ -102,7 +102,9 @@ PrefStore::PrefStore(std::filesystem::path dir) : dir_(std::move(dir)), file_(di
   load();
 }
 
-bool PrefStore::hasKey(const std::string& key) const { return values_.contains(key); }
+bool PrefStore::hasKey(const std::string& key) const {
+  return values_.contains(key);
+}
 
 int32_t PrefStore::getInt(const std::string& key, int32_t fallback) const {
   auto it = values_.find(key);
@@ -142,9 +144,13 @@ void PrefStore::setString(const std::string& key, const std::string& value) {
   values_[key] = value;
 }
 
-void PrefStore::deleteKey(const std::string& key) { values_.erase(key); }
+void PrefStore::deleteKey(const std::string& key) {
+  values_.erase(key);
+}
 
-void PrefStore::deleteAll() { values_.clear(); }
+void PrefStore::deleteAll() {
+  values_.clear();
+}
 
 void PrefStore::flush() {
   Json ints = Json::object(), floats = Json::object(), texts = Json::object();

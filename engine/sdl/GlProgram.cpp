@@ -44,6 +44,8 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
   }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
+GlProgram::~GlProgram() {
+  glDeleteProgram(id_);
+}
 
 }  // namespace eng

@@ -99,7 +99,9 @@ Renderer& Renderer::install(World& world, Window& window) {
   return world.addService(std::make_unique<Renderer>(window));
 }
 
-int Renderer::drawCalls() const { return impl_->drawCalls; }
+int Renderer::drawCalls() const {
+  return impl_->drawCalls;
+}
 
 void Renderer::onPhase(Phase phase, World& world) {
   if (phase != Phase::Draw) return;
@@ -145,19 +147,20 @@ void Renderer::Impl::drawScene(World& world, const Camera& camera) {
     GLuint tex = m.pixels ? gpuTextures.runtime(m.pixels)
                           : (m.texture.empty() ? 0 : gpuTextures.file(m.texture));
     const glm::mat4& model = mr->transform().localToWorld();
-    Item item{&mf->mesh, tex, m.transparent || m.color.a < 0.999f, m.unlit,
-              glm::dot(glm::vec3(model[3]) - eye, forward), {}};
+    Item item{&mf->mesh,
+              tex,
+              m.transparent || m.color.a < 0.999f,
+              m.unlit,
+              glm::dot(glm::vec3(model[3]) - eye, forward),
+              {}};
     std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
     std::memcpy(item.instance.color, glm::value_ptr(m.color), sizeof item.instance.color);
-    const float st[4] = {m.textureOffset.x, m.textureOffset.y, m.textureScale.x,
-                         m.textureScale.y};
+    const float st[4] = {m.textureOffset.x, m.textureOffset.y, m.textureScale.x, m.textureScale.y};
     std::memcpy(item.instance.uvOffsetScale, st, sizeof st);
     items.push_back(item);
   }
   // Opaque first, grouped by what a draw call shares; then transparent, far to near.
-  auto key = [](const Item& a) {
-    return std::tuple(a.mesh->get(), a.texture, a.unlit);
-  };
+  auto key = [](const Item& a) { return std::tuple(a.mesh->get(), a.texture, a.unlit); };
   std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.transparent) return a.depth > b.depth;
@@ -224,9 +227,8 @@ void Renderer::Impl::drawParticles(World& world, const Camera& camera, const glm
                                      p.position - r + u};
         const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k : {0, 1, 2, 0, 2, 3})
-          particleVertices.insert(particleVertices.end(),
-                                  {corner[k].x, corner[k].y, corner[k].z, c.r, c.g, c.b, c.a,
-                                   uv[k][0], uv[k][1]});
+          particleVertices.insert(particleVertices.end(), {corner[k].x, corner[k].y, corner[k].z,
+                                                           c.r, c.g, c.b, c.a, uv[k][0], uv[k][1]});
       }
     }
     if (particleVertices.empty()) continue;
@@ -251,8 +253,8 @@ void Renderer::Impl::drawBatch(const Item& first, size_t count) {
   if (batch.size() > g.instanceCapacity) {
     g.instanceCapacity = std::max<size_t>(batch.size(), g.instanceCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(g.instanceCapacity * sizeof(GpuMeshes::Instance)),
-                 nullptr, GL_STREAM_DRAW);
+                 static_cast<GLsizeiptr>(g.instanceCapacity * sizeof(GpuMeshes::Instance)), nullptr,
+                 GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch.data());
   glActiveTexture(GL_TEXTURE0);
@@ -276,7 +278,8 @@ void Renderer::Impl::drawLines() {
     if (len < 1e-4f) continue;
     const glm::vec2 n = glm::vec2(-d.y, d.x) / len * (l.width * 0.5f);
     const glm::vec2 q[6] = {l.from - n, l.to - n, l.to + n, l.from - n, l.to + n, l.from + n};
-    for (const glm::vec2& p : q) v.insert(v.end(), {p.x, p.y, l.color.r, l.color.g, l.color.b, l.color.a});
+    for (const glm::vec2& p : q)
+      v.insert(v.end(), {p.x, p.y, l.color.r, l.color.g, l.color.b, l.color.a});
   }
   flat.use();
   glUniform2f(flat.uniform("uScreen"), static_cast<float>(screen().width),
@@ -303,7 +306,7 @@ void Renderer::Impl::screenshots() {
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque
-  stbi_flip_vertically_on_write(1);  // GL rows start at the bottom
+  stbi_flip_vertically_on_write(1);                               // GL rows start at the bottom
   for (const std::string& path : paths) {
     if (stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4))
       log("Screenshot#" + path);

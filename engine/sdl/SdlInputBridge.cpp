@@ -11,19 +11,32 @@ bool gTextInput = false;
 // SDL's key symbols are the same numbers as ours for text keys; the others differ.
 int keyCode(SDL_Keycode k) {
   switch (k) {
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's Back key
-    default: break;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_KP_ENTER:
+      return KeyCode::KeypadEnter;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;  // a phone's Back key
+    default:
+      break;
   }
   if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode::F1 + static_cast<int>(k - SDLK_F1);
   if (k > 0 && k < 128) return static_cast<int>(k);  // ASCII: letters, digits, space, Return ...
@@ -32,12 +45,18 @@ int keyCode(SDL_Keycode k) {
 
 int button(Uint8 b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    case SDL_BUTTON_X1: return 3;
-    case SDL_BUTTON_X2: return 4;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    case SDL_BUTTON_X1:
+      return 3;
+    case SDL_BUTTON_X2:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -57,14 +76,16 @@ void stop() {
 void handle(const SDL_Event& e, int width, int height) {
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   int windowW = width, windowH = height;
-  if (SDL_Window* win = SDL_GetWindowFromID(e.window.windowID)) SDL_GetWindowSize(win, &windowW, &windowH);
+  if (SDL_Window* win = SDL_GetWindowFromID(e.window.windowID))
+    SDL_GetWindowSize(win, &windowW, &windowH);
   // Mouse coordinates come in window points; drawing is in drawable pixels.
   const float sx = windowW > 0 ? w / static_cast<float>(windowW) : 1.0f;
   const float sy = windowH > 0 ? h / static_cast<float>(windowH) : 1.0f;
   auto mousePos = [&](int x, int y) { return glm::vec2(x * sx, h - y * sy); };
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) InputFeed::mouseMoved(mousePos(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        InputFeed::mouseMoved(mousePos(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -74,8 +95,8 @@ void handle(const SDL_Event& e, int width, int height) {
       break;
     case SDL_MOUSEWHEEL:
       if (e.wheel.which != SDL_TOUCH_MOUSEID)
-        InputFeed::mouseWheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
-                                                     ? -e.wheel.y : e.wheel.y));
+        InputFeed::mouseWheel(static_cast<float>(
+            e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -57,10 +57,11 @@ TextImage TextRasterizer::render(const std::string& font, int pixelSize, const s
   if (text.empty()) return out;
   TTF_Font* f = open(font, std::clamp(pixelSize, 4, 512));
   if (!f) return out;
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                       static_cast<Uint32>(std::max(wrapWidth, 0)));
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(
+      f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!rendered) return out;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+  SDL_Surface* s =
+      SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
   SDL_FreeSurface(rendered);
   if (!s) return out;
   out.width = s->w;

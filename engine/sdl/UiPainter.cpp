@@ -60,8 +60,8 @@ GLuint UiPainter::textureOf(const UiDrawItem& item) {
 }
 
 const UiPainter::TextTexture* UiPainter::text(const UiDrawItem& item, int size, int wrap) {
-  const std::string key =
-      item.font + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(wrap) + '\x1f' + item.text;
+  const std::string key = item.font + '\x1f' + std::to_string(size) + '\x1f' +
+                          std::to_string(wrap) + '\x1f' + item.text;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     const TextImage image = rasterizer_.render(item.font, size, item.text, wrap);
@@ -87,8 +87,8 @@ const UiPainter::TextTexture* UiPainter::text(const UiDrawItem& item, int size, 
 void UiPainter::quad(const glm::vec3 c[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
   const glm::vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
   for (int k : {0, 1, 2, 0, 2, 3})
-    vertices_.insert(vertices_.end(), {c[k].x, c[k].y, c[k].z, uv[k].x, uv[k].y, color.r,
-                                       color.g, color.b, color.a});
+    vertices_.insert(vertices_.end(), {c[k].x, c[k].y, c[k].z, uv[k].x, uv[k].y, color.r, color.g,
+                                       color.b, color.a});
 }
 
 void UiPainter::flush(GLuint texture) {
@@ -183,7 +183,8 @@ int UiPainter::drawScreen(const std::vector<UiDrawItem>& items, int width, int h
       flush(current);
       current = tex;
     }
-    const glm::vec3 corners[4] = {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
+    const glm::vec3 corners[4] = {
+        {lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
     quad(corners, uvMin, uvMax, item.color);
   }
   flush(current);

@@ -75,7 +75,9 @@ void Window::pollEvents() {
   SdlInputBridge::sync();
 }
 
-void Window::swap() { SDL_GL_SwapWindow(impl_->window); }
+void Window::swap() {
+  SDL_GL_SwapWindow(impl_->window);
+}
 
 int Window::drawableWidth() const {
   int w = 0, h = 0;
@@ -101,10 +103,13 @@ void Window::setVsync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+void Window::setTitle(const std::string& title) {
+  SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
 void Window::applyDeviceRequests(bool playerChoseWindow) {
-  if (!playerChoseWindow && Device::fullScreen() != fullscreen_) setFullscreen(Device::fullScreen());
+  if (!playerChoseWindow && Device::fullScreen() != fullscreen_)
+    setFullscreen(Device::fullScreen());
   const bool awake = !SDL_IsScreenSaverEnabled();
   if (Device::keepAwake() != awake) {
     if (Device::keepAwake())

@@ -7,8 +7,8 @@
 #include "game/ExecutionOrder.h"
 
 namespace {
-constexpr std::array<const char*, 4> kMessages = {
-    "The tribe is awake", "Peons to the mine!", "Wood for the huts", "The enemy is near"};
+constexpr std::array<const char*, 4> kMessages = {"The tribe is awake", "Peons to the mine!",
+                                                  "Wood for the huts", "The enemy is near"};
 }
 
 void DemoPanel::NextMessage() {

@@ -43,8 +43,10 @@ void DemoWalker::onUpdate() {
   if (bar_) {
     // The bar floats over the head and faces the camera.
     bar_->transform().setPosition(transform().position() + glm::vec3(0, barHeight, 0));
-    if (eng::Camera* cam = eng::Camera::main()) bar_->transform().setRotation(cam->transform().rotation());
-    life_ = 0.55f + 0.45f * std::sin(static_cast<float>(world().time().time()) * 0.4f + instanceId());
+    if (eng::Camera* cam = eng::Camera::main())
+      bar_->transform().setRotation(cam->transform().rotation());
+    life_ =
+        0.55f + 0.45f * std::sin(static_cast<float>(world().time().time()) * 0.4f + instanceId());
     if (fill_) fill_->fillAmount = life_;
   }
 }

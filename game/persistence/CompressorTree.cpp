@@ -11,7 +11,9 @@ namespace {
 // Frequencies at or above this bound are never picked for a merge.
 constexpr int32_t kPickBound = 99999;
 
-char16_t toSymbol(char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); }
+char16_t toSymbol(char c) {
+  return static_cast<char16_t>(static_cast<unsigned char>(c));
+}
 
 std::vector<bool> extended(const std::vector<bool>& data, bool bit) {
   std::vector<bool> path = data;
@@ -126,7 +128,9 @@ std::optional<std::vector<bool>> Node::Traverse4(char16_t symbol,
   });
 }
 
-bool CompressorTree::IsLeaf(const Node& node) { return !node.Left && !node.Right; }
+bool CompressorTree::IsLeaf(const Node& node) {
+  return !node.Left && !node.Right;
+}
 
 void CompressorTree::Build(std::string_view source) {
   nodes.clear();

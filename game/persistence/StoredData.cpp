@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/ExecutionOrder.h"
 #include "engine/platform/PrefStore.h"
+#include "game/ExecutionOrder.h"
 #include "game/persistence/CodeTable.h"
 
 namespace {

@@ -19,7 +19,9 @@ Harness::Harness(int fps) : fps_(fps) {
   InputSystem::of(*world_);  // so that injected and fed input reaches the game
 }
 
-Harness::~Harness() { world_.reset(); }
+Harness::~Harness() {
+  world_.reset();
+}
 
 void Harness::step(int frames) {
   for (int i = 0; i < frames; ++i) world_->step(frameTime());

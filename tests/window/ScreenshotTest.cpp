@@ -15,10 +15,11 @@ class WindowShot : public testing::Test {
   Image shoot(const std::string& scene, int frame) {
     const std::string png = (dir.path() / "shot.png").string();
     std::string out;
-    const int status = runGame("--scene " + scene + " --scene-dir " VASKOR_TEST_SCENES
-                               " --windowed --size 800x480 --data-dir " + dir.path().string() +
-                               " --screenshot " + png + " --at-frame " + std::to_string(frame),
-                               &out);
+    const int status = runGame(
+        "--scene " + scene +
+            " --scene-dir " VASKOR_TEST_SCENES " --windowed --size 800x480 --data-dir " +
+            dir.path().string() + " --screenshot " + png + " --at-frame " + std::to_string(frame),
+        &out);
     EXPECT_EQ(status, 0) << out;
     return loadPng(png);
   }

@@ -28,7 +28,8 @@ bool haveDisplay() {
 
 int runGame(const std::string& arguments, std::string* output) {
   // Mesa keeps some allocations until exit; they are not ours to chase.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 " VASKOR_BINARY " " + arguments + " 2>&1";
+  const std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 " VASKOR_BINARY " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return -1;
   std::array<char, 512> buffer{};

@@ -9,7 +9,7 @@ namespace eng::test {
 
 struct Image {
   int width = 0, height = 0;
-  std::vector<uint8_t> rgb;  // rows from the top
+  std::vector<uint8_t> rgb;         // rows from the top
   uint32_t at(int x, int y) const;  // 0xRRGGBB, (0, 0) at the top left
   size_t distinctColours() const;
 };

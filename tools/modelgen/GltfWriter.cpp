@@ -151,8 +151,8 @@ void writeClip(Packer& pack, tinygltf::Model& m, const ClipSpec& clip, bool shar
 
 }  // namespace
 
-bool GltfWriter::write(const ModelSpec& model, const std::filesystem::path& file, std::string& error,
-                       bool compact) {
+bool GltfWriter::write(const ModelSpec& model, const std::filesystem::path& file,
+                       std::string& error, bool compact) {
   tinygltf::Model m;
   m.asset.version = "2.0";
   m.asset.generator = "Vaskor modelgen";

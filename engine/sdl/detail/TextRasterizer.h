@@ -25,7 +25,8 @@ class TextRasterizer {
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
   // Empty when the text is empty or no font could be opened (logged once).
-  TextImage render(const std::string& font, int pixelSize, const std::string& utf8, int wrapWidth = 0);
+  TextImage render(const std::string& font, int pixelSize, const std::string& utf8,
+                   int wrapWidth = 0);
 
  private:
   TTF_Font* open(const std::string& font, int pixelSize);

@@ -1,6 +1,6 @@
 // Frame phases, hook order, activation and destruction.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/engine/core/TestComponents.h"
 #include "tests/support/Harness.h"
@@ -55,8 +55,8 @@ TEST(Frame, CreationRunsAtOnceAndStartBeforeTheFirstUpdate) {
   probe(h.world(), "a");  // hooks ran before the label was set
   EXPECT_THAT(journal(), ElementsAre("probe:create", "probe:enable"));
   h.step();
-  EXPECT_THAT(journal(), ElementsAre("probe:create", "probe:enable", "a:start", "a:update",
-                                     "a:interface"));
+  EXPECT_THAT(journal(),
+              ElementsAre("probe:create", "probe:enable", "a:start", "a:update", "a:interface"));
 }
 
 TEST(Frame, InactiveObjectsWaitForActivation) {
@@ -113,7 +113,8 @@ TEST(Destruction, ComponentDestroyedInItsOwnUpdateFinishesTheFrame) {
   p.destroySelfInUpdate = true;
   journal().clear();
   h.step();
-  EXPECT_THAT(journal(), ElementsAre("self:update", "self:interface", "self:disable", "self:destroy"));
+  EXPECT_THAT(journal(),
+              ElementsAre("self:update", "self:interface", "self:disable", "self:destroy"));
 }
 
 TEST(Destruction, ChildrenBeforeParents) {
@@ -127,10 +128,10 @@ TEST(Destruction, ChildrenBeforeParents) {
   Ref<Object> otherRef = &other.object();
   journal().clear();
   h.step();
-  EXPECT_THAT(journal(), ElementsAre("parent:update", "child:update", "other:update",
-                                     "parent:interface", "child:interface", "other:interface",
-                                     "child:disable", "child:destroy", "parent:disable",
-                                     "parent:destroy", "other:disable", "other:destroy"));
+  EXPECT_THAT(journal(),
+              ElementsAre("parent:update", "child:update", "other:update", "parent:interface",
+                          "child:interface", "other:interface", "child:disable", "child:destroy",
+                          "parent:disable", "parent:destroy", "other:disable", "other:destroy"));
   EXPECT_FALSE(otherRef);
   EXPECT_EQ(h.world().objectCount(), 0u);
 }

@@ -1,7 +1,7 @@
 // Scene and template files: building, references, templates with a parent,
 // strict errors, scene changes at the end of the frame.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -38,9 +38,9 @@ TEST(SceneLoad, TemplateWithAParentAndOverrides) {
   EXPECT_EQ(hero->tag(), "Unit");  // from the base
   EXPECT_EQ(hero->layer(), 8);
   Probe* p = hero->get<Probe>();
-  EXPECT_EQ(p->label, "warrior");    // the child template's override
+  EXPECT_EQ(p->label, "warrior");  // the child template's override
   EXPECT_FLOAT_EQ(p->speed, 5.0f);
-  EXPECT_EQ(p->count, 7);            // the scene's override
+  EXPECT_EQ(p->count, 7);  // the scene's override
   EXPECT_THAT(p->numbers, testing::ElementsAre(1, 2, 3));
   EXPECT_EQ(p->target.get(), hero->child("SelectedIndicator"));  // relative, from the base
   LateProbe* late = hero->get<LateProbe>();

@@ -1,6 +1,6 @@
 // Timed sequences: eager start, waits on the engine clock, ownership.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"

@@ -30,6 +30,8 @@ ENG_COMPONENT(Probe, 100) {
   t.op("Reset", &Probe::Reset);
 }
 
-ENG_COMPONENT(LateProbe, 200) { t.inherit<Probe>(); }
+ENG_COMPONENT(LateProbe, 200) {
+  t.inherit<Probe>();
+}
 
 }  // namespace eng::test

@@ -28,11 +28,10 @@ TEST(Coordinates, PitchTiltsForwardDownAndYawTurnsItTowardPlusX) {
     glm::vec3 forward;
   } cases[] = {
       {{60, 0, 0}, {0, -0.866f, 0.5f}},  // a camera at pitch 60
-      {{0, 90, 0}, {1, 0, 0}},
-      {{0, -90, 0}, {-1, 0, 0}},
-      {{0, 0, 45}, {0, 0, 1}},             // roll leaves forward alone
-      {{90, 90, 0}, {0, -1, 0}},           // yaw after pitch: still straight down
-      {{30, 90, 0}, {0.866f, -0.5f, 0}},   // pitch applies before yaw
+      {{0, 90, 0}, {1, 0, 0}},           {{0, -90, 0}, {-1, 0, 0}},
+      {{0, 0, 45}, {0, 0, 1}},            // roll leaves forward alone
+      {{90, 90, 0}, {0, -1, 0}},          // yaw after pitch: still straight down
+      {{30, 90, 0}, {0.866f, -0.5f, 0}},  // pitch applies before yaw
   };
   World world;
   Object& o = world.create("o");

@@ -218,7 +218,9 @@ struct DamagedCase {
   const char* text;  // the whole content of prefs.json
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrefStoreDamagedTest : public PrefStoreTest,
                              public ::testing::WithParamInterface<DamagedCase> {};

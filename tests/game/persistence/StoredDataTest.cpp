@@ -80,8 +80,8 @@ TEST_F(StoredDataTest, FirstRunSetsDefaultsAndSavesTheTenKeys) {
   const struct {
     const char* key;
     int32_t value;
-  } ints[] = {{"music", 1},       {"sound", 1},       {"uid", StoredData::uid},
-              {"tutorial", 0},    {"maxLevel", 0},    {"numeroPerso", 0},
+  } ints[] = {{"music", 1},          {"sound", 1},    {"uid", StoredData::uid},
+              {"tutorial", 0},       {"maxLevel", 0}, {"numeroPerso", 0},
               {"numeroBatiment", 0}, {"review", 0},   {"kickstarter", 0}};
   for (const auto& [key, value] : ints) {
     EXPECT_TRUE(disk.hasKey(key)) << key;
@@ -126,7 +126,9 @@ struct VillageNameCase {
   const char* logged;    // the one line Init must log, or ""
 };
 
-void PrintTo(const VillageNameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VillageNameCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StoredDataVillageNameTest : public StoredDataTest,
                                   public ::testing::WithParamInterface<VillageNameCase> {};
@@ -147,21 +149,20 @@ TEST_P(StoredDataVillageNameTest, StoredNameIsShownOrReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredDataVillageNameTest,
-    ::testing::Values(
-        VillageNameCase{"Chosen", R"({"int": {"uid": 5}, "float": {},
+    ::testing::Values(VillageNameCase{"Chosen", R"({"int": {"uid": 5}, "float": {},
                                       "text": {"villageName": "Grok"}})",
-                        "Grok", ""},
-        VillageNameCase{"Empty", R"({"int": {"uid": 5}, "float": {},
+                                      "Grok", ""},
+                      VillageNameCase{"Empty", R"({"int": {"uid": 5}, "float": {},
                                      "text": {"villageName": ""}})",
-                        "ENTER YOUR NAME", ""},
-        VillageNameCase{"Absent", R"({"int": {"uid": 5}, "float": {}, "text": {}})",
-                        "ENTER YOUR NAME", ""},
-        VillageNameCase{"Blank", R"({"int": {"uid": 5}, "float": {},
+                                      "ENTER YOUR NAME", ""},
+                      VillageNameCase{"Absent", R"({"int": {"uid": 5}, "float": {}, "text": {}})",
+                                      "ENTER YOUR NAME", ""},
+                      VillageNameCase{"Blank", R"({"int": {"uid": 5}, "float": {},
                                      "text": {"villageName": " "}})",
-                        " ", ""},
-        VillageNameCase{"StoredAsInt", R"({"int": {"uid": 5, "villageName": 3},
+                                      " ", ""},
+                      VillageNameCase{"StoredAsInt", R"({"int": {"uid": 5, "villageName": 3},
                                            "float": {}, "text": {}})",
-                        "ENTER YOUR NAME", "Exception getDatavillageName"}),
+                                      "ENTER YOUR NAME", "Exception getDatavillageName"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoredDataTest, SecondInitChangesNothing) {
