@@ -45,6 +45,7 @@ struct Options {
   bool windowed = false;
   std::string screenshot;
   int atFrame = 1;
+  bool digest = false;
 };
 
 // The first scene a player sees.
@@ -67,6 +68,29 @@ bool parseSize(const std::string& text, int& w, int& h) {
   return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
 }
 
+// A short fingerprint of where every object is: two runs with the same seed
+// and input must print the same one.
+uint64_t digestOf(const eng::World& world) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+      h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  };
+  std::vector<const eng::Object*> stack(world.roots().rbegin(), world.roots().rend());
+  while (!stack.empty()) {
+    const eng::Object* o = stack.back();
+    stack.pop_back();
+    mix(o->name().data(), o->name().size());
+    const glm::vec3 p = o->transform().position();
+    for (int i = 0; i < 3; ++i) {
+      const auto millimetres = static_cast<int64_t>(std::llround(p[i] * 1000.0f));
+      mix(&millimetres, sizeof millimetres);
+    }
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+  }
+  return h;
+}
+
 int runHeadless(const Options& o) {
   eng::AudioSystem::setOutput(eng::AudioOutput::Silent);  // no sound card needed
   eng::World world;
@@ -86,6 +110,8 @@ int runHeadless(const Options& o) {
   }
   std::printf("vaskor: ran scene %s for %g s (%lld frames)\n", o.scene.c_str(),
               world.time().unscaledTime(), ran);
+  if (o.digest)
+    std::printf("vaskor: digest %016llx\n", static_cast<unsigned long long>(digestOf(world)));
   return 0;
 }
 
@@ -155,6 +181,8 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshot, "Write a PNG of frame --at-frame, then exit");
   app.add_option("--at-frame", o.atFrame, "The frame --screenshot captures (from 1)")
       ->check(CLI::PositiveNumber);
+  app.add_flag("--digest", o.digest,
+               "Headless: print a fingerprint of every object's place at the end");
   CLI11_PARSE(app, argc, argv);
 
   auto assets = findAssets(o.assets, argv[0]);

@@ -29,4 +29,10 @@ expect "a bad size is refused" 2 "--size must be" \
   "$vaskor" --headless --scene Demo --seconds 1 --size big --data-dir "$data"
 expect "a missing assets folder is refused" 2 "no assets folder" \
   "$vaskor" --headless --scene Demo --seconds 1 --assets "$data/none" --data-dir "$data"
+# The same seed and input repeat a run; another seed does not.
+digest() { "$vaskor" --headless --scene Demo --seconds 3 --seed "$1" --digest --data-dir "$data" | grep digest; }
+a=$(digest 11); b=$(digest 11); c=$(digest 12)
+if [[ -z $a || $a != "$b" ]]; then echo "FAIL: two runs with seed 11 differ: '$a' '$b'"; fail=1
+elif [[ $a == "$c" ]]; then echo "FAIL: seeds 11 and 12 gave the same run"; fail=1
+else echo "ok: the same seed repeats the run"; fi
 exit $fail
