@@ -34,7 +34,6 @@ World::World() {
 }
 
 World::~World() {
-  tearingDown_ = true;
   for (Object* r : roots_) destroy(*r);
   destroyPending();
   for (auto h : sequences_) h.destroy();

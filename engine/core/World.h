@@ -137,7 +137,6 @@ class World {
   std::string sceneName_;
   std::string pendingScene_;
   bool scenePending_ = false;
-  bool tearingDown_ = false;
 };
 
 // Shorthands on the current world, for class-wide game code.

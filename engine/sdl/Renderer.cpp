@@ -84,7 +84,6 @@ struct Renderer::Impl {
 
   void drawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
 
-  void collect(World& world);
   void drawScene(World& world, const Camera& camera);
   void drawBatch(const Item& first, size_t count);
   void drawLines();

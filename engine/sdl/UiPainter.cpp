@@ -84,18 +84,23 @@ const UiPainter::TextTexture* UiPainter::text(const UiDrawItem& item, int size, 
   return &it->second;
 }
 
-void UiPainter::quad(const glm::vec3 c[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
+void UiPainter::quad(GLuint texture, const glm::vec3 c[4], glm::vec2 uvMin, glm::vec2 uvMax,
+                     glm::vec4 color) {
+  if (texture != batchTexture_) {  // a batch shares one texture
+    flush();
+    batchTexture_ = texture;
+  }
   const glm::vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
   for (int k : {0, 1, 2, 0, 2, 3})
     vertices_.insert(vertices_.end(), {c[k].x, c[k].y, c[k].z, uv[k].x, uv[k].y, color.r, color.g,
                                        color.b, color.a});
 }
 
-void UiPainter::flush(GLuint texture) {
+void UiPainter::flush() {
   if (vertices_.empty()) return;
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glUniform1i(program_.uniform("uHasTexture"), texture != 0);
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glUniform1i(program_.uniform("uHasTexture"), batchTexture_ != 0);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                vertices_.data(), GL_STREAM_DRAW);
@@ -114,7 +119,6 @@ int UiPainter::drawWorld(const std::vector<UiDrawItem>& items, const glm::mat4& 
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  GLuint current = 0;
   for (const UiDrawItem& item : items) {
     if (!item.worldSpace) continue;
     GLuint tex = 0;
@@ -135,13 +139,9 @@ int UiPainter::drawWorld(const std::vector<UiDrawItem>& items, const glm::mat4& 
     } else {
       tex = textureOf(item);
     }
-    if (tex != current) {
-      flush(current);
-      current = tex;
-    }
-    quad(corners, uvMin, uvMax, item.color);
+    quad(tex, corners, uvMin, uvMax, item.color);
   }
-  flush(current);
+  flush();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
@@ -159,7 +159,6 @@ int UiPainter::drawScreen(const std::vector<UiDrawItem>& items, int width, int h
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  GLuint current = 0;
   for (const UiDrawItem& item : items) {
     if (item.worldSpace) continue;
     GLuint tex = 0;
@@ -179,15 +178,11 @@ int UiPainter::drawScreen(const std::vector<UiDrawItem>& items, int width, int h
     } else {
       tex = textureOf(item);
     }
-    if (tex != current) {
-      flush(current);
-      current = tex;
-    }
     const glm::vec3 corners[4] = {
         {lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
-    quad(corners, uvMin, uvMax, item.color);
+    quad(tex, corners, uvMin, uvMax, item.color);
   }
-  flush(current);
+  flush();
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   return calls_;

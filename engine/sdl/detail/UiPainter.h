@@ -32,8 +32,10 @@ class UiPainter {
     uint64_t lastUsed = 0;
   };
   const TextTexture* text(const UiDrawItem& item, int pixelSize, int wrapWidth);
-  void quad(const glm::vec3 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
-  void flush(GLuint texture);
+  // Adds a quad to the batch, drawing the batch first when the texture changes.
+  void quad(GLuint texture, const glm::vec3 corners[4], glm::vec2 uvMin, glm::vec2 uvMax,
+            glm::vec4 color);
+  void flush();
   GLuint textureOf(const UiDrawItem& item);
 
   GpuTextures& textures_;
@@ -41,7 +43,7 @@ class UiPainter {
   GlProgram program_;
   GLuint vao_ = 0, buffer_ = 0;
   std::vector<float> vertices_;  // x y z, u v, r g b a
-  GLuint batchTexture_ = 0;
+  GLuint batchTexture_ = 0;      // texture of the quads waiting in vertices_
   int calls_ = 0;
   std::unordered_map<std::string, TextTexture> texts_;
   uint64_t frame_ = 0;

@@ -14,16 +14,6 @@
 namespace eng::test {
 namespace {
 
-std::string keyFlags(int key) {
-  return std::string(Input::getKeyDown(key) ? "D" : "") + (Input::getKey(key) ? "H" : "") +
-         (Input::getKeyUp(key) ? "U" : "");
-}
-
-std::string buttonFlags(int b) {
-  return std::string(Input::getMouseButtonDown(b) ? "D" : "") +
-         (Input::getMouseButton(b) ? "H" : "") + (Input::getMouseButtonUp(b) ? "U" : "");
-}
-
 std::string phases() {
   static const char* names[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
   std::string s;

@@ -17,6 +17,16 @@ void PrintTo(const Touch& t, std::ostream* out) {
 
 namespace eng::test {
 
+std::string keyFlags(int key) {
+  return std::string(Input::getKeyDown(key) ? "D" : "") + (Input::getKey(key) ? "H" : "") +
+         (Input::getKeyUp(key) ? "U" : "");
+}
+
+std::string buttonFlags(int b) {
+  return std::string(Input::getMouseButtonDown(b) ? "D" : "") +
+         (Input::getMouseButton(b) ? "H" : "") + (Input::getMouseButtonUp(b) ? "U" : "");
+}
+
 FrameRecord recordFrame(const World& world) {
   FrameRecord r;
   r.unscaledTime = world.time().unscaledTime();

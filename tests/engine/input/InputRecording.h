@@ -1,6 +1,7 @@
 #pragma once
 // Records what Input reports frame by frame while an injector plays.
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -21,6 +22,10 @@ struct FrameRecord {
   bool down = false, held = false, up = false;  // mouse button 0
   glm::vec2 mouse{0.0f};
 };
+
+// "D" down, "H" held, "U" up this frame, in that order.
+std::string keyFlags(int key);
+std::string buttonFlags(int button);
 
 // What Input reports now.
 FrameRecord recordFrame(const World& world);

@@ -14,17 +14,6 @@
 namespace eng::test {
 namespace {
 
-// "D" down, "H" held, "U" up this frame, in that order.
-std::string keyFlags(int key) {
-  return std::string(Input::getKeyDown(key) ? "D" : "") + (Input::getKey(key) ? "H" : "") +
-         (Input::getKeyUp(key) ? "U" : "");
-}
-
-std::string buttonFlags(int b) {
-  return std::string(Input::getMouseButtonDown(b) ? "D" : "") +
-         (Input::getMouseButton(b) ? "H" : "") + (Input::getMouseButtonUp(b) ? "U" : "");
-}
-
 // Steps until the injector is done and one frame more, reading `read` after each.
 std::vector<std::string> flagsPerFrame(Harness& h, InputInjector& in,
                                        const std::function<std::string()>& read) {
