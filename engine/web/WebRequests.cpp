@@ -1,5 +1,6 @@
 #include "engine/web/WebRequests.h"
 
+#include <chrono>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -53,7 +54,7 @@ uint64_t WebRequests::submit(std::string url, const WebForm& form, Pending pendi
   const uint64_t id = nextId_++;
   pending.postedFrame = world_.time().frameCount();
   pending_.emplace(id, std::move(pending));
-  worker_->submit({id, std::move(url), form.encoded(), limits_});
+  worker_->submit({id, std::move(url), form.encoded(), limits_, std::chrono::steady_clock::now()});
   return id;
 }
 

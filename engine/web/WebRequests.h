@@ -8,7 +8,9 @@
 // A request ends when its result is delivered, when its owner goes first (the
 // WebRequest handle is dropped, or the owner component is destroyed: then
 // nothing is delivered), or when the world is destroyed, which ends every
-// transfer and joins the thread. Main thread only.
+// transfer and joins the thread at once, waiting on no network. A stuck
+// request (a name lookup or a server that never answers) holds up no other,
+// and each request's timeouts count from its post. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>

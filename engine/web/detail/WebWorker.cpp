@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <mutex>
@@ -107,6 +108,12 @@ bool configure(Transfer& t, const WebLimits& limits) {
   set(CURLOPT_MAXFILESIZE_LARGE,
       static_cast<curl_off_t>(std::min<size_t>(limits.maxBodyBytes, INT64_MAX)));
   set(CURLOPT_NOSIGNAL, 1L);  // timeouts must not use signals in a threaded program
+  // A name lookup runs on a resolver thread of curl's, in a system call that
+  // cannot be interrupted. Ending the transfer (a timeout, a cancel, the end
+  // of the world) would join that thread and hold this worker, and every
+  // other transfer, until the system's resolver gives up; this lets the
+  // thread go instead, to finish and free itself alone.
+  set(CURLOPT_QUICK_EXIT, 1L);
   set(CURLOPT_USERAGENT, "Vaskor");
   set(CURLOPT_WRITEFUNCTION, &onBody);
   set(CURLOPT_WRITEDATA, &t);
@@ -156,13 +163,19 @@ struct WebWorker::Impl {
 void WebWorker::Impl::start(WebJob& job,
                             std::unordered_map<uint64_t, std::unique_ptr<Transfer>>& live,
                             std::vector<WebDone>& done) {
+  // Timeouts count from the post, not from when this thread got to it.
+  const double queued =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - job.posted).count();
+  WebLimits left = job.limits;
+  left.connectTimeoutSeconds -= queued;
+  left.totalTimeoutSeconds -= queued;
   auto t = std::make_unique<Transfer>();
   t->id = job.id;
   t->url = std::move(job.url);
   t->body = std::move(job.body);
   t->maxBody = job.limits.maxBodyBytes;
   t->easy = curl_easy_init();
-  if (!t->easy || !configure(*t, job.limits) || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+  if (!t->easy || !configure(*t, left) || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
     WebResult failed;
     failed.error = "the request could not be set up";
     done.push_back({job.id, std::move(failed)});

@@ -1,7 +1,9 @@
 #pragma once
-// Engine-private: the one thread that runs every transfer of a web service.
+// Engine-private: the one thread that runs every transfer of a web service,
+// side by side on one curl multi handle, so that none waits for another.
 // The main thread hands it copies (jobs, cancellations) and takes copies back
 // (finished results); nothing else is shared, and it never sees a Ref.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@ struct WebJob {
   std::string url;
   std::string body;  // already URL-encoded
   WebLimits limits;
+  std::chrono::steady_clock::time_point posted;  // timeouts count from here
 };
 
 struct WebDone {
@@ -27,7 +30,8 @@ struct WebDone {
 class WebWorker {
  public:
   WebWorker();
-  // Ends every transfer still running and joins the thread.
+  // Ends every transfer still running and joins the thread, at once: a name
+  // lookup still under way is left to finish on its own.
   ~WebWorker();
   WebWorker(const WebWorker&) = delete;
   WebWorker& operator=(const WebWorker&) = delete;
