@@ -5,7 +5,8 @@
 // number), LayerMask (a list of layer numbers or names), Ref<Object> and
 // Ref<Component> (a path in the same file: "/Canvas/Menu" from the file's
 // roots, "Child/Sub" from the owning object, "." itself, ".." its parent),
-// Template (a resource path) and std::vector of any of these.
+// Template (a resource path) and std::vector of any of these. Other headers
+// add theirs: Material, Texture, Model, AudioClip, ButtonCall.
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>

@@ -26,7 +26,8 @@ class Graphics {
   static void drawScreenLine(glm::vec2 from, glm::vec2 to, glm::vec4 color, float width = 2.0f);
   static std::vector<ScreenLine> takeScreenLines();
 
-  // 1 is the lowest; 2 and above draw particles in full and smooth textures.
+  // 1 to 5, 1 the lowest: half the particles and textures with hard texel edges (nearest);
+  // 2 and above draw particles in full and smooth textures trilinear (mipmapped).
   static int qualityLevel();
   static void setQualityLevel(int level);
 

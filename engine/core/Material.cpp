@@ -1,5 +1,7 @@
 #include "engine/core/Material.h"
 
+#include "engine/core/Texture.h"
+
 namespace eng {
 
 void FieldTraits<Material>::read(Material& out, const DataValue& v, LoadContext& ctx) {
@@ -8,7 +10,7 @@ void FieldTraits<Material>::read(Material& out, const DataValue& v, LoadContext&
     if (key == "color")
       FieldTraits<glm::vec4>::read(out.color, value, ctx);
     else if (key == "texture")
-      out.texture = value.asString();
+      FieldTraits<std::shared_ptr<const Texture>>::read(out.texture, value, ctx);
     else if (key == "textureOffset")
       FieldTraits<glm::vec2>::read(out.textureOffset, value, ctx);
     else if (key == "textureScale")

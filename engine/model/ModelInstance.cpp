@@ -6,6 +6,7 @@
 #include "engine/core/MeshFilter.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Object.h"
+#include "engine/core/Texture.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -16,7 +17,7 @@ void addMesh(Object& o, const ModelPrimitive& p) {
   o.add<MeshFilter>().mesh = p.mesh;
   Material& m = o.add<MeshRenderer>().material;
   m.color = p.material.color;
-  m.texture = p.material.texture;
+  if (!p.material.texture.empty()) m.texture = Texture::find(p.material.texture);
   m.transparent = p.material.alphaMode == AlphaMode::Blend;
 }
 

@@ -102,10 +102,15 @@ int Renderer::drawCalls() const {
   return impl_->drawCalls;
 }
 
+GpuTextures& Renderer::textures() {
+  return impl_->gpuTextures;
+}
+
 void Renderer::onPhase(Phase phase, World& world) {
   if (phase != Phase::Draw) return;
   Impl& r = *impl_;
   r.drawCalls = 0;
+  r.gpuTextures.setQuality(Graphics::qualityLevel());
   const int w = r.window->drawableWidth(), h = r.window->drawableHeight();
   glViewport(0, 0, w, h);
   Camera* camera = Camera::main();
@@ -143,8 +148,7 @@ void Renderer::Impl::drawScene(World& world, const Camera& camera) {
     const MeshFilter* mf = mr->object().get<MeshFilter>();
     if (!mf || !mf->mesh || mf->mesh->indices.empty()) continue;
     const Material& m = mr->material;
-    GLuint tex = m.pixels ? gpuTextures.runtime(m.pixels)
-                          : (m.texture.empty() ? 0 : gpuTextures.file(m.texture));
+    const GLuint tex = m.texture ? gpuTextures.get(m.texture) : 0;
     const glm::mat4& model = mr->transform().localToWorld();
     Item item{&mf->mesh,
               tex,

@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class GpuTextures;
 class Window;
 class World;
 
@@ -21,6 +22,8 @@ class Renderer : public Service {
 
   void onPhase(Phase phase, World& world) override;
   int drawCalls() const;  // of the last frame
+  // The textures on the GPU (engine/sdl/detail/GpuTextures.h), for tests.
+  GpuTextures& textures();
 
  private:
   struct Impl;

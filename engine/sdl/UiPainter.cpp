@@ -55,7 +55,7 @@ UiPainter::~UiPainter() {
 }
 
 GLuint UiPainter::textureOf(const UiDrawItem& item) {
-  if (item.pixels) return textures_.runtime(item.pixels);
+  if (item.pixels) return textures_.get(item.pixels);
   return item.texture.empty() ? 0 : textures_.file(item.texture);
 }
 

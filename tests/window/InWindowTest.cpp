@@ -1,7 +1,11 @@
 // The engine in a real window, in this process: input reaches the interface
 // and what is drawn can be read back.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Graphics.h"
 #include "engine/core/MeshFilter.h"
@@ -11,9 +15,11 @@
 #include "engine/input/InputInjector.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
+#include "engine/sdl/detail/GpuTextures.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PngFile.h"
 #include "tests/window/WindowRun.h"
 
 namespace eng::test {
@@ -42,6 +48,26 @@ class InWindow : public testing::Test {
       window->swap();
     }
   }
+  // A camera at (0, 0, -2) looking at an unlit 4 x 4 plane that fills the view.
+  MeshRenderer& poster() {
+    Object& cam = h->world().create("Main Camera");
+    cam.setTag("MainCamera");
+    cam.add<Camera>();
+    cam.transform().setPosition({0, 0, -2});
+    Object& quad = h->world().create("Poster");
+    quad.transform().setEulerAngles({-90, 0, 0});
+    quad.add<MeshFilter>().mesh = primitives::plane(4.0f);
+    auto& renderer = quad.add<MeshRenderer>();
+    renderer.material.unlit = true;
+    return renderer;
+  }
+  Image shot() {
+    const std::string png = (dir.path() / "shot.png").string();
+    Graphics::requestScreenshot(png);
+    frames(1);
+    return loadPng(png);
+  }
+  GpuTextures& textures() { return h->world().service<Renderer>()->textures(); }
   std::unique_ptr<Window> window;
   std::unique_ptr<Harness> h;
   TempDir dir;
@@ -91,7 +117,7 @@ TEST_F(InWindow, WrittenTexturePixelsShowAfterApply) {
   quad.add<MeshFilter>().mesh = primitives::plane(4.0f);
   auto& renderer = quad.add<MeshRenderer>();
   auto pixels = std::make_shared<Texture>(4, 4, glm::vec4(1, 0, 0, 1));
-  renderer.material.pixels = pixels;
+  renderer.material.texture = pixels;
   renderer.material.unlit = true;
   const std::string png = (dir.path() / "fog.png").string();
   auto centre = [&] {
@@ -104,6 +130,82 @@ TEST_F(InWindow, WrittenTexturePixelsShowAfterApply) {
   EXPECT_EQ(centre(), 0xFF0000u) << "not uploaded before apply";
   pixels->apply();
   EXPECT_EQ(centre(), 0x0000FFu);
+}
+
+TEST_F(InWindow, ASceneMaterialTextureDrawsAndIsUploadedOnce) {
+  writePng(dir.path() / "resources/Pictures/Green.png", 2, 2,
+           {0, 200, 0, 255, 0, 200, 0, 255, 0, 200, 0, 255, 0, 200, 0, 255});
+  Assets::addResourceFolder(dir.path() / "resources");
+  Assets::addSceneFolder(dir.path() / "scenes");
+  std::filesystem::create_directories(dir.path() / "scenes");
+  std::ofstream(dir.path() / "scenes/Poster.json") << R"({"objects":[
+    {"name":"Main Camera","tag":"MainCamera","transform":{"position":[0,0,-2]},
+     "components":{"Camera":{}}},
+    {"name":"Poster","transform":{"rotation":[-90,0,0]},
+     "components":{"MeshFilter":{"primitive":"Plane","size":[4,1,4]},
+                   "MeshRenderer":{"material":{"texture":"Pictures/Green","unlit":true}}}}]})";
+  h->load("Poster");
+  EXPECT_EQ(shot().at(400, 240), 0x00C800u);
+  frames(5);
+  EXPECT_EQ(textures().uploads(), 1u) << "a loaded texture goes up once";
+}
+
+TEST_F(InWindow, AWrittenTextureIsUploadedOnlyAfterAnAppliedChange) {
+  auto pixels = std::make_shared<Texture>(8, 8, glm::vec4(1, 0, 0, 1));
+  poster().material.texture = pixels;
+  frames(3);
+  EXPECT_EQ(textures().uploads(), 1u);
+  pixels->apply();
+  pixels->setPixel(0, 0, {1, 0, 0, 1});
+  pixels->apply();
+  frames(3);
+  EXPECT_EQ(textures().uploads(), 1u) << "no pixel changed";
+  pixels->setPixel(0, 0, {0, 0, 1, 1});
+  frames(3);
+  EXPECT_EQ(textures().uploads(), 1u) << "written but not applied";
+  pixels->apply();
+  frames(3);
+  EXPECT_EQ(textures().uploads(), 2u) << "one upload for the applied change, not one a frame";
+}
+
+TEST_F(InWindow, QualityLevelSetsTheFilteringOfTexturesAlreadyUploaded) {
+  // Black on the left, white on the right: filtering shows as greys between them.
+  auto stripes = std::make_shared<Texture>(2, 1, glm::vec4(0, 0, 0, 1));
+  stripes->setPixel(1, 0, {1, 1, 1, 1});
+  poster().material.texture = stripes;
+  auto greys = [&] {
+    const Image img = shot();
+    int n = 0;
+    for (int x = 0; x < img.width; ++x) {
+      const uint32_t c = img.at(x, 240);
+      n += c != 0x000000u && c != 0xFFFFFFu;
+    }
+    return n;
+  };
+  auto filters = [&] {
+    GLint min = 0, mag = 0, mipWidth = 0;
+    glBindTexture(GL_TEXTURE_2D, textures().idOf(*stripes));
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &mipWidth);
+    return std::tuple(min, mag, mipWidth);
+  };
+  ASSERT_EQ(Graphics::qualityLevel(), 2);
+  EXPECT_GT(greys(), 100) << "smooth at level 2";
+  EXPECT_EQ(filters(), std::tuple(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, 1)) << "trilinear";
+
+  Graphics::setQualityLevel(1);
+  EXPECT_EQ(greys(), 0) << "hard texel edges at level 1";
+  EXPECT_EQ(std::get<0>(filters()), GL_NEAREST);
+  EXPECT_EQ(std::get<1>(filters()), GL_NEAREST);
+
+  Graphics::setQualityLevel(3);
+  EXPECT_GT(greys(), 100);
+  EXPECT_EQ(filters(), std::tuple(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, 1));
+  EXPECT_EQ(textures().uploads(), 1u) << "a change of level uploads nothing";
+
+  stripes->smooth = false;  // this texture asks for hard edges at every level
+  EXPECT_EQ(greys(), 0);
 }
 
 }  // namespace

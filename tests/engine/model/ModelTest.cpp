@@ -11,10 +11,12 @@
 #include "engine/core/LoadError.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/Texture.h"
 #include "engine/model/Model.h"
 #include "engine/model/ModelInstance.h"
 #include "tests/engine/model/GltfFixture.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PngFile.h"
 
 namespace eng::test {
 namespace {
@@ -133,6 +135,7 @@ TEST_F(ModelFile, ImportMirrorsZAndKeepsFrontFacesAndColours) {
       {{"name", "Matrix"}, {"matrix", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1}}}};
   f.json["scenes"] = {{{"nodes", {0, 2, 3}}}};
   f.write(folder.path() / "Models/Axes.gltf");
+  writePng(folder.path() / "Textures/Grass.png", 1, 1, {0, 255, 0, 255});
 
   Object& o = instance(h, "Axes", "Models/Axes");
   EXPECT_NEAR(glm::distance(o.find("Front")->transform().localPosition(), {0, 0, -3}), 0, 1e-5f);
@@ -153,7 +156,8 @@ TEST_F(ModelFile, ImportMirrorsZAndKeepsFrontFacesAndColours) {
   EXPECT_EQ(m.uvs[1], glm::vec2(1, 1));  // v counted from the bottom
   const Material& mat = front->get<MeshRenderer>()->material;
   EXPECT_EQ(mat.color, glm::vec4(0.5f, 0.25f, 1.0f, 0.75f));
-  EXPECT_EQ(mat.texture, "Textures/Grass");
+  EXPECT_EQ(Model::load("Models/Axes")->meshes[0][0].material.texture, "Textures/Grass");
+  EXPECT_EQ(mat.texture, Texture::load("Textures/Grass"));
   EXPECT_TRUE(mat.transparent);
 }
 
