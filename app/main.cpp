@@ -130,6 +130,7 @@ int runWindowed(const Options& o) {
   eng::Device::setGraphicsDeviceName(window->graphicsDevice());
   eng::Device::setLinksOpen(o.screenshot.empty());  // a player's run opens links in the browser
   eng::World world;
+  world.time().setRunsInRealTime(true);  // frames are measured on the wall clock
   eng::InputSystem::of(world);
   try {
     eng::Renderer::install(world, *window);

@@ -28,6 +28,12 @@ class Time {
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
 
+  // True when the runner measures each frame on the wall clock (the window);
+  // false when frames have a fixed simulated length (headless runs, tests).
+  // Background workers pace themselves by it (see BackgroundWorker.h).
+  bool runsInRealTime() const { return realTime_; }
+  void setRunsInRealTime(bool real) { realTime_ = real; }
+
   // Starts a frame of the given unscaled length (World::step calls it).
   void advance(float unscaledSeconds);
   void markLevelLoaded() { levelLoadTime_ = time_; }
@@ -40,6 +46,7 @@ class Time {
   double levelLoadTime_ = 0.0;
   uint64_t frameCount_ = 0;
   float timeScale_ = 1.0f;
+  bool realTime_ = false;
 };
 
 }  // namespace eng
