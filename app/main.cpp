@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +15,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/ExitHooks.h"
 #include "engine/core/Graphics.h"
-#include "engine/core/LoadError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -97,8 +97,11 @@ int runHeadless(const Options& o) {
   eng::InputSystem::of(world);
   try {
     world.loadSceneNow(o.scene);
-  } catch (const eng::LoadError& e) {
+  } catch (const std::exception& e) {  // a LoadError, or anything else a bad file leads to
     std::fprintf(stderr, "vaskor: cannot load scene \"%s\": %s\n", o.scene.c_str(), e.what());
+    return 1;
+  } catch (...) {
+    std::fprintf(stderr, "vaskor: cannot load scene \"%s\"\n", o.scene.c_str());
     return 1;
   }
   const float frame = 1.0f / static_cast<float>(o.fps);

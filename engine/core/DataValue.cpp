@@ -1,6 +1,8 @@
 #include "engine/core/DataValue.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/detail/Json.h"
 
@@ -8,6 +10,12 @@ namespace eng {
 namespace {
 const Json& J(const void* p) {
   return *static_cast<const Json*>(p);
+}
+
+std::string shortest(double d) {
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text, d).ptr;
+  return std::string(text, end);
 }
 }  // namespace
 
@@ -53,10 +61,16 @@ bool DataValue::asBool() const {
 
 int64_t DataValue::asInteger() const {
   const Json& j = J(json_);
+  if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+    throw DataError("integer out of range: " + std::to_string(j.get<uint64_t>()));
   if (j.is_number_integer()) return j.get<int64_t>();
   if (j.is_number_float()) {
     const double d = j.get<double>();
-    if (std::floor(d) == d && std::abs(d) < 9.0e15) return static_cast<int64_t>(d);
+    if (std::floor(d) == d) {
+      // Beyond 2^53 a double no longer holds every whole number.
+      if (std::abs(d) >= 9.0e15) throw DataError("integer out of range: " + shortest(d));
+      return static_cast<int64_t>(d);
+    }
   }
   throw DataError("expected a whole number, found " + describe());
 }
@@ -64,6 +78,14 @@ int64_t DataValue::asInteger() const {
 double DataValue::asNumber() const {
   if (!J(json_).is_number()) throw DataError("expected a number, found " + describe());
   return J(json_).get<double>();
+}
+
+float DataValue::asFloat() const {
+  const double d = asNumber();
+  // From here on a double rounds to an infinite float.
+  if (std::abs(d) >= 0x1.ffffffp127)
+    throw DataError("number out of range of a float: " + shortest(d));
+  return static_cast<float>(d);
 }
 
 std::string DataValue::asString() const {

@@ -27,8 +27,9 @@ class DataValue {
   std::string describe() const;
 
   bool asBool() const;
-  int64_t asInteger() const;  // a whole number only
+  int64_t asInteger() const;  // a whole number within 64 bits only
   double asNumber() const;    // any number
+  float asFloat() const;      // a number within a float's range
   std::string asString() const;
 
   size_t size() const;  // elements of an array

@@ -10,7 +10,7 @@ std::vector<float> readFloats(const DataValue& v, size_t count) {
     throw DataError("expected a list of " + std::to_string(count) + " numbers, found " +
                     v.describe());
   std::vector<float> out;
-  for (size_t i = 0; i < count; ++i) out.push_back(static_cast<float>(v.at(i).asNumber()));
+  for (size_t i = 0; i < count; ++i) out.push_back(v.at(i).asFloat());
   return out;
 }
 

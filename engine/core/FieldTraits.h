@@ -91,9 +91,7 @@ struct FieldTraits<int32_t> {
 template <>
 struct FieldTraits<float> {
   static std::string name() { return "float"; }
-  static void read(float& out, const DataValue& v, LoadContext&) {
-    out = static_cast<float>(v.asNumber());
-  }
+  static void read(float& out, const DataValue& v, LoadContext&) { out = v.asFloat(); }
 };
 
 template <>

@@ -34,7 +34,13 @@ LogCapture::~LogCapture() {
   std::erase(gCaptures, &lines_);
 }
 
+std::vector<std::string> LogCapture::lines() const {
+  std::lock_guard lock(gLogMutex);
+  return lines_;
+}
+
 bool LogCapture::contains(std::string_view fragment) const {
+  std::lock_guard lock(gLogMutex);
   return std::any_of(lines_.begin(), lines_.end(),
                      [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }

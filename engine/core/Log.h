@@ -11,6 +11,7 @@ namespace eng {
 void log(std::string_view line);
 
 // Collects every line logged while it lives (for tests and the golden run).
+// Other threads may log while it is read.
 class LogCapture {
  public:
   LogCapture();
@@ -18,7 +19,8 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<std::string>& lines() const { return lines_; }
+  // A copy of the lines so far, in the order they were logged.
+  std::vector<std::string> lines() const;
   bool contains(std::string_view fragment) const;
 
  private:

@@ -1,11 +1,10 @@
 #include "engine/core/SceneBuilder.h"
 
-#include <fstream>
-
 #include "engine/core/Assets.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/detail/DataFile.h"
 #include "engine/core/detail/TemplateData.h"
 
 namespace eng {
@@ -21,19 +20,25 @@ class FileBuild : public LoadContext {
   std::vector<Object*> roots;
 
   [[noreturn]] void fail(const Object* at, const std::string& what) const {
-    throw LoadError(file_ + ": " + (at ? at->path() : std::string("/")) + ": " + what);
+    failAt(at ? at->path() : std::string("/"), what);
+  }
+  [[noreturn]] void failAt(const std::string& path, const std::string& what) const {
+    throw LoadError(file_ + ": " + path + ": " + what);
   }
 
   Object& buildEntry(const Json& e, Object* parent) {
     if (!e.is_object()) fail(parent, "an object entry must be a JSON object");
     Object* o;
     if (auto t = e.find("template"); t != e.end()) {
-      if (!t->is_string()) fail(parent, "\"template\" must be a resource path");
+      // Not built yet: named as it would be.
+      const std::string path =
+          (parent ? parent->path() : std::string()) + "/" + detail::entryName(e, "Object");
+      if (!t->is_string()) failAt(path, "\"template\" must be a resource path");
       Template tmpl;
       try {
         tmpl = Template::load(t->get<std::string>());
-      } catch (const LoadError& err) {
-        fail(parent, err.what());
+      } catch (const std::exception& err) {
+        failAt(path, err.what());
       }
       o = &SceneBuilder::instantiate(world_, tmpl, parent);
     } else {
@@ -44,11 +49,11 @@ class FileBuild : public LoadContext {
   }
 
   void applyDelta(Object& o, const Json& d, bool templateRoot) {
+    // The name first, wherever it stands, so that errors name the object.
+    if (auto name = d.find("name"); name != d.end()) o.setName(text(o, "name", *name));
     for (auto& [key, v] : d.items()) {
-      if (key == (templateRoot ? "parent" : "template")) continue;
-      if (key == "name") {
-        o.setName(text(o, key, v));
-      } else if (key == "tag") {
+      if (key == "name" || key == (templateRoot ? "parent" : "template")) continue;
+      if (key == "tag") {
         o.setTag(text(o, key, v));
       } else if (key == "layer") {
         readInto(o, "layer", [&] { o.setLayer(detail::readLayer(DataValue(&v))); });
@@ -112,11 +117,7 @@ class FileBuild : public LoadContext {
   void readInto(const Object& o, const std::string& where, F&& f) {
     try {
       f();
-    } catch (const DataError& e) {
-      fail(&o, where + ": " + e.what());
-    } catch (const LoadError& e) {
-      fail(&o, where + ": " + e.what());
-    } catch (const std::out_of_range& e) {
+    } catch (const std::exception& e) {  // a DataError, a LoadError of an asset, ...
       fail(&o, where + ": " + e.what());
     }
   }
@@ -212,11 +213,6 @@ class FileBuild : public LoadContext {
   std::string where_;
 };
 
-std::string lastSegment(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 SceneBuilder::ParsedScene SceneBuilder::parseScene(const std::string& name) {
@@ -225,13 +221,7 @@ SceneBuilder::ParsedScene SceneBuilder::parseScene(const std::string& name) {
   ParsedScene scene;
   scene.name = name;
   scene.file = Assets::display(*file);
-  auto json = std::make_shared<Json>();
-  std::ifstream in(*file);
-  try {
-    *json = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(scene.file + ": not valid JSON: " + e.what());
-  }
+  auto json = std::make_shared<Json>(detail::readDataFile(*file, scene.file, ""));
   if (!json->is_object()) throw LoadError(scene.file + ": a scene is a JSON object");
   for (auto& [key, v] : json->items())
     if (key != "objects") throw LoadError(scene.file + ": unknown key \"" + key + "\"");
@@ -254,7 +244,7 @@ Object& SceneBuilder::instantiate(World& world, const Template& tmpl, Object* pa
   Object* root = nullptr;
   try {
     root = d.parent ? &instantiate(world, d.parent, parent)
-                    : &world.create(lastSegment(d.path), parent);
+                    : &world.create(detail::lastSegment(d.path), parent);
     FileBuild build(world, d.file, true);
     build.roots = {root};
     build.applyDelta(*root, d.json, true);

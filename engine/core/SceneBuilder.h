@@ -1,7 +1,8 @@
 #pragma once
-// Builds objects from scene and template files (strict JSON: an unknown key,
-// component type, field or value type is a LoadError naming the file, the
-// object path and the field). Used by the World; hooks run after building.
+// Builds objects from scene and template files (strict JSON: an unknown or
+// doubled key, component type, field, value type or a number out of range is
+// a LoadError naming the file, the object path and the field). Used by the
+// World; hooks run after building.
 #include <memory>
 #include <string>
 #include <vector>

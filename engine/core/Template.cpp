@@ -1,11 +1,11 @@
 #include "engine/core/Template.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/LoadError.h"
+#include "engine/core/detail/DataFile.h"
 #include "engine/core/detail/TemplateData.h"
 
 namespace eng {
@@ -47,12 +47,7 @@ Template Template::load(std::string_view resourcePath) {
   auto data = std::make_shared<TemplateData>();
   data->path = path;
   data->file = Assets::display(*file);
-  std::ifstream in(*file);
-  try {
-    data->json = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(data->file + ": not valid JSON: " + e.what());
-  }
+  data->json = detail::readDataFile(*file, data->file, detail::lastSegment(path));
   if (!data->json.is_object()) throw LoadError(data->file + ": a template is one object");
   if (auto p = data->json.find("parent"); p != data->json.end()) {
     if (!p->is_string()) throw LoadError(data->file + ": \"parent\" must be a resource path");

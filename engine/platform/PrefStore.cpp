@@ -12,6 +12,9 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -43,6 +46,41 @@ double toJsonNumber(float value) {
     return shortest;
   }
   return static_cast<double>(value);
+}
+
+struct Member {
+  std::optional<std::variant<int32_t, float, std::string>> value;  // none when it cannot be one
+  const char* problem = nullptr;
+};
+
+// A member of the file's "int", "float" or "text" object as a value of that type.
+Member readMember(std::string_view type, const Json& member) {
+  constexpr int64_t min = std::numeric_limits<int32_t>::min();
+  constexpr int64_t max = std::numeric_limits<int32_t>::max();
+  if (type == "int") {
+    if (!member.is_number_integer()) return {std::nullopt, "not an integer"};
+    // Unsigned numbers above INT64_MAX would wrap in get<int64_t>().
+    if (member.is_number_unsigned() && member.get<uint64_t>() > static_cast<uint64_t>(max))
+      return {std::nullopt, "out of range"};
+    const auto number = member.get<int64_t>();
+    if (number < min || number > max) return {std::nullopt, "out of range"};
+    return {static_cast<int32_t>(number)};
+  }
+  if (type == "float") {
+    if (!member.is_number()) return {std::nullopt, "not a number"};
+    const auto number = member.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) >= kFloatOverflow)
+      return {std::nullopt, "out of range"};
+    return {static_cast<float>(number)};
+  }
+  if (!member.is_string()) return {std::nullopt, "not a string"};
+  return {member.get<std::string>()};
+}
+
+void logDropped(const std::filesystem::path& file, const char* type, const std::string& key,
+                const char* problem) {
+  // The key only, never the value: it may be anything, of any length.
+  log("PrefStore: " + file.string() + ": " + type + " \"" + key + "\" is " + problem + "; dropped");
 }
 
 std::string utcStamp() {
@@ -227,34 +265,24 @@ void PrefStore::load() {
     }
   }
 
+  // A value the store cannot hold is dropped alone and reads as missing; the
+  // rest of the player's progress stays.
   std::map<std::string, Value> loaded;
-  for (const auto& [key, value] : doc["int"].items()) {
-    if (!value.is_number_integer()) return setAside("int " + key + " is not an integer");
-    // Unsigned JSON numbers above INT64_MAX would wrap in get<int64_t>().
-    if (value.is_number_unsigned() &&
-        value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-      return setAside("int " + key + " is out of range");
+  std::set<std::string> twoTypes;
+  for (const char* type : {"int", "float", "text"}) {
+    for (const auto& [key, member] : doc[type].items()) {
+      auto [value, problem] = readMember(type, member);
+      if (!value) {
+        logDropped(file_, type, key, problem);
+      } else if (!loaded.emplace(key, std::move(*value)).second) {
+        twoTypes.insert(key);
+      }
     }
-    const auto number = value.get<int64_t>();
-    if (number < std::numeric_limits<int32_t>::min() ||
-        number > std::numeric_limits<int32_t>::max()) {
-      return setAside("int " + key + " is out of range");
-    }
-    loaded[key] = static_cast<int32_t>(number);
   }
-  for (const auto& [key, value] : doc["float"].items()) {
-    if (!value.is_number()) return setAside("float " + key + " is not a number");
-    const auto number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) >= kFloatOverflow) {
-      return setAside("float " + key + " is out of range");
-    }
-    if (loaded.contains(key)) return setAside("key " + key + " has two types");
-    loaded[key] = static_cast<float>(number);
-  }
-  for (const auto& [key, value] : doc["text"].items()) {
-    if (!value.is_string()) return setAside("text " + key + " is not a string");
-    if (loaded.contains(key)) return setAside("key " + key + " has two types");
-    loaded[key] = value.get<std::string>();
+  // Which of the two was meant cannot be told.
+  for (const std::string& key : twoTypes) {
+    loaded.erase(key);
+    logDropped(file_, "key", key, "in more than one of int, float and text");
   }
   values_ = std::move(loaded);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The key-value preference store: typed int, float and text keys kept in one
 // JSON file, prefs.json, in the user data directory. Changes stay in memory
-// until flush(), which replaces the file atomically. A damaged file is set
-// aside and the store starts empty; it never ends the program.
+// until flush(), which replaces the file atomically. A file that cannot be read
+// as the store's JSON object is set aside and the store starts empty; in one
+// that can, a value of the wrong type is dropped alone (logged, naming its key)
+// and reads as missing. Neither ever ends the program.
 // Main thread only.
 #include <cstdint>
 #include <filesystem>

@@ -6,12 +6,12 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail=0
 
-expect() {  # description, expected status (0 or nonzero), grep pattern or "", command...
+expect() {  # description, expected exit status, grep pattern or "", command...
   local what=$1 want=$2 pattern=$3; shift 3
   local out status
   out=$("$@" 2>&1); status=$?
-  if [[ $want == 0 && $status -ne 0 ]] || [[ $want != 0 && $status -eq 0 ]]; then
-    echo "FAIL: $what: exit status $status"; echo "$out"; fail=1; return
+  if [[ $status -ne $want ]]; then
+    echo "FAIL: $what: exit status $status, expected $want"; echo "$out"; fail=1; return
   fi
   if [[ -n $pattern ]] && ! grep -qE -- "$pattern" <<<"$out"; then
     echo "FAIL: $what: output lacks /$pattern/"; echo "$out"; fail=1; return
@@ -25,6 +25,16 @@ expect "--fps sets the simulated clock" 0 "\(50 frames\)" \
   "$vaskor" --headless --scene Demo --seconds 5 --fps 10 --seed 7 --size 1280x720 --data-dir "$data"
 expect "a missing scene is a clear error" 1 "cannot load scene \"NoSuchScene\"" \
   "$vaskor" --headless --scene NoSuchScene --seconds 1 --data-dir "$data"
+# A bad scene file is a message and status 1, never an abort.
+mkdir -p "$data/scenes"
+echo '{"objects":[{"name":"A","transform":{"position":[0,1e999,0]}}]}' >"$data/scenes/Overflow.json"
+echo '{"objects":[{"name":"A","tag":"x","tag":"y"}]}' >"$data/scenes/TwiceTagged.json"
+expect "a number out of range is a clear error" 1 \
+  "cannot load scene \"Overflow\".*/A: transform.position\[1\]: number out of range" \
+  "$vaskor" --headless --scene Overflow --seconds 1 --scene-dir "$data/scenes" --data-dir "$data"
+expect "a key given twice is a clear error" 1 \
+  "cannot load scene \"TwiceTagged\".*/A: duplicate key \"tag\"" \
+  "$vaskor" --headless --scene TwiceTagged --seconds 1 --scene-dir "$data/scenes" --data-dir "$data"
 expect "a bad size is refused" 2 "--size must be" \
   "$vaskor" --headless --scene Demo --seconds 1 --size big --data-dir "$data"
 expect "a missing assets folder is refused" 2 "no assets folder" \

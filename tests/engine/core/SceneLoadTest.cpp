@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 
 #include "engine/core/Assets.h"
 #include "engine/core/LoadError.h"
@@ -95,13 +96,32 @@ TEST(SceneLoad, ChangesAtTheEndOfTheFrameAndKeepsObjectsKeptAlive) {
   EXPECT_GT(h.world().time().timeSinceLevelLoad(), 0.0f);
 }
 
-// Writes scene files into a scene folder of the test's own.
+// Writes scene and template files into folders of the test's own.
 class BadScene : public testing::Test {
  protected:
-  BadScene() { Assets::addSceneFolder(folder.path() / "scenes"); }
+  struct Case {
+    const char* json;
+    const char* expected;  // a fragment of the error, or "loaded"
+  };
+
+  BadScene() {
+    Assets::addSceneFolder(folder.path() / "scenes");
+    Assets::addResourceFolder(folder.path() / "resources");
+  }
   void write(const std::string& json) {
     std::filesystem::create_directories(folder.path() / "scenes");
     std::ofstream(folder.path() / "scenes/Broken.json") << json;
+  }
+  void writeTemplate(const std::string& path, const std::string& json) {
+    const auto file = folder.path() / "resources" / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << json;
+  }
+  void expectErrors(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.json);
+      EXPECT_THAT(loadError(c.json), HasSubstr(c.expected));
+    }
   }
   std::string loadError(const std::string& json) {
     write(json);
@@ -117,10 +137,7 @@ class BadScene : public testing::Test {
 };
 
 TEST_F(BadScene, ErrorsNameTheFileTheObjectAndTheField) {
-  struct Case {
-    const char* json;
-    const char* expected;
-  } cases[] = {
+  const Case cases[] = {
       {R"({"objects":[{"name":"A","children":[{"name":"B","components":{"Probe":{"speedd":1}}}]}]})",
        "scenes/Broken.json: /A/B: Probe: unknown field \"speedd\""},
       {R"({"objects":[{"name":"A","components":{"Prob":{}}}]})",
@@ -143,6 +160,80 @@ TEST_F(BadScene, ErrorsNameTheFileTheObjectAndTheField) {
     SCOPED_TRACE(c.json);
     EXPECT_THAT(loadError(c.json), HasSubstr(c.expected));
   }
+}
+
+TEST_F(BadScene, NumbersOutOfRangeNameTheObjectAndTheField) {
+  writeTemplate("Bad/Big", R"({"components":{"Probe":{"speed":1e999}}})");
+  expectErrors({
+      // Beyond any double: the parser alone sees these.
+      {R"({"objects":[{"name":"A","components":{"Probe":{"speed":1e999}}}]})",
+       "scenes/Broken.json: /A: Probe.speed: number out of range"},
+      {R"({"objects":[{"components":{"Probe":{"speed":-1e999}},"name":"A"}]})",
+       "scenes/Broken.json: /A: Probe.speed: number out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"numbers":[1,1e999]}}}]})",
+       "/A: Probe.numbers[1]: number out of range"},
+      {R"({"objects":[{"name":"A","children":[{"name":"B","transform":{"position":[0,1e999,0]}}]}]})",
+       "/A/B: transform.position[1]: number out of range"},
+      {R"({"objects":[{"name":"A","children":[{"template":"Bad/Big"}]}]})",
+       "resources/Bad/Big.json: /Big: Probe.speed: number out of range"},
+      // Beyond the field's type.
+      {R"({"objects":[{"name":"A","components":{"Probe":{"speed":1e300}}}]})",
+       "/A: Probe.speed: number out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"offset":[0,-1e300,0]}}}]})",
+       "/A: Probe.offset: number out of range"},
+      {R"({"objects":[{"name":"A","transform":{"rotation":[0,0,1e39]}}]})",
+       "/A: transform.rotation: number out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"speed":3.4028235e38}}}]})", "loaded"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"count":1e10}}}]})",
+       "/A: Probe.count: integer out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"count":10000000000}}}]})",
+       "/A: Probe.count: integer out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"count":18446744073709551615}}}]})",
+       "/A: Probe.count: integer out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"count":-1e20}}}]})",
+       "/A: Probe.count: integer out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"numbers":[1,-2147483649]}}}]})",
+       "/A: Probe.numbers: integer out of range"},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"numbers":[2147483647,-2147483648]}}}]})",
+       "loaded"},
+  });
+}
+
+TEST_F(BadScene, ADuplicateKeyAnywhereIsALoadError) {
+  writeTemplate("Bad/Dup", R"({"tag":"a","children":[{"name":"C"}],"tag":"b"})");
+  expectErrors({
+      {R"({"objects":[],"objects":[]})", "scenes/Broken.json: duplicate key \"objects\""},
+      {R"({"objects":[{"name":"A","tag":"x","tag":"y"}]})",
+       "scenes/Broken.json: /A: duplicate key \"tag\""},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"speed":1,"speed":2}}}]})",
+       "scenes/Broken.json: /A: Probe: duplicate key \"speed\""},
+      {R"({"objects":[{"name":"A","components":{"Probe":{},"Probe":{}}}]})",
+       "scenes/Broken.json: /A: components: duplicate key \"Probe\""},
+      {R"({"objects":[{"name":"A","children":[{"transform":{"scale":[1,1,1],"scale":[2,2,2]},"name":"B"}]}]})",
+       "scenes/Broken.json: /A/B: transform: duplicate key \"scale\""},
+      {R"({"objects":[{"name":"A","components":{"Probe":{"numbers":[{"a":1,"a":2}]}}}]})",
+       "scenes/Broken.json: /A: Probe.numbers[0]: duplicate key \"a\""},
+      {R"({"objects":[{"template":"Test/Warrior","childOverrides":{"Ombre":{"tag":"a","tag":"b"}}}]})",
+       "scenes/Broken.json: /Warrior/Ombre: duplicate key \"tag\""},
+      {R"({"objects":[{"name":"A","children":[{"template":"Bad/Dup"}]}]})",
+       "resources/Bad/Dup.json: /Dup: duplicate key \"tag\""},
+  });
+}
+
+TEST_F(BadScene, ErrorsNameTheObjectWhereverItsNameStands) {
+  expectErrors({
+      {R"({"objects":[{"components":{"Probe":{"speedd":1}},"name":"A"}]})",
+       "scenes/Broken.json: /A: Probe: unknown field \"speedd\""},
+      {R"({"objects":[{"children":[{"name":"B","colour":1}],"name":"A"}]})",
+       "scenes/Broken.json: /A/B: unknown key \"colour\""},
+      // A missing template names the object that asks for it.
+      {R"({"objects":[{"name":"A","children":[{"name":"B","template":"Test/Missing"}]}]})",
+       "scenes/Broken.json: /A/B: no template \"Test/Missing\""},
+      {R"({"objects":[{"name":"A","children":[{"template":"Test/Missing","name":"B"}]}]})",
+       "scenes/Broken.json: /A/B: no template \"Test/Missing\""},
+      {R"({"objects":[{"name":"A","children":[{"template":"Test/Missing"}]}]})",
+       "scenes/Broken.json: /A/Missing: no template \"Test/Missing\""},
+  });
 }
 
 TEST_F(BadScene, AFailedLoadLeavesNothingHalfBuilt) {

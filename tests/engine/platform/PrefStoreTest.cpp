@@ -252,24 +252,78 @@ TEST_P(PrefStoreDamagedTest, FileIsSetAsideAndStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefStoreDamagedTest,
-    ::testing::Values(
-        DamagedCase{"Empty", ""}, DamagedCase{"NotJson", "level=3"},
-        DamagedCase{"Truncated", R"({"int": {"level": 3}, "float": {"a": 1.)"},
-        DamagedCase{"TrailingGarbage", R"({"int": {}, "float": {}, "text": {}} x)"},
-        DamagedCase{"Array", "[]"}, DamagedCase{"Number", "42"},
-        DamagedCase{"MissingMember", R"({"int": {"a": 1}, "float": {}})"},
-        DamagedCase{"ExtraMember", R"({"int": {}, "float": {}, "text": {}, "bool": {}})"},
-        DamagedCase{"MemberNotObject", R"({"int": [1], "float": {}, "text": {}})"},
-        DamagedCase{"IntIsText", R"({"int": {"a": "1"}, "float": {}, "text": {}})"},
-        DamagedCase{"IntIsFraction", R"({"int": {"a": 1.5}, "float": {}, "text": {}})"},
-        DamagedCase{"IntTooLarge", R"({"int": {"a": 2147483648}, "float": {}, "text": {}})"},
-        DamagedCase{"IntTooSmall", R"({"int": {"a": -2147483649}, "float": {}, "text": {}})"},
-        DamagedCase{"IntHuge", R"({"int": {"a": 18446744073709551615}, "float": {}, "text": {}})"},
-        DamagedCase{"FloatIsText", R"({"int": {}, "float": {"a": "1"}, "text": {}})"},
-        DamagedCase{"FloatIsNull", R"({"int": {}, "float": {"a": null}, "text": {}})"},
-        DamagedCase{"FloatTooLarge", R"({"int": {}, "float": {"a": 1e300}, "text": {}})"},
-        DamagedCase{"TextIsNumber", R"({"int": {}, "float": {}, "text": {"a": 1}})"},
-        DamagedCase{"KeyOfTwoTypes", R"({"int": {"a": 1}, "float": {}, "text": {"a": "1"}})"}),
+    ::testing::Values(DamagedCase{"Empty", ""}, DamagedCase{"NotJson", "level=3"},
+                      DamagedCase{"Truncated", R"({"int": {"level": 3}, "float": {"a": 1.)"},
+                      DamagedCase{"TrailingGarbage", R"({"int": {}, "float": {}, "text": {}} x)"},
+                      DamagedCase{"Array", "[]"}, DamagedCase{"Number", "42"},
+                      DamagedCase{"MissingMember", R"({"int": {"a": 1}, "float": {}})"},
+                      DamagedCase{"ExtraMember",
+                                  R"({"int": {}, "float": {}, "text": {}, "bool": {}})"},
+                      DamagedCase{"MemberNotObject", R"({"int": [1], "float": {}, "text": {}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A readable store with one value the store cannot hold under its key.
+struct BadValueCase {
+  const char* name;
+  const char* type;    // the member of the file that holds it: int, float or text
+  const char* key;     // the key that is dropped
+  const char* member;  // "key": value, as the file has it
+};
+
+void PrintTo(const BadValueCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PrefStoreBadValueTest : public PrefStoreTest,
+                              public ::testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(PrefStoreBadValueTest, OnlyThatKeyIsDroppedAndTheFileStays) {
+  const BadValueCase& c = GetParam();
+  std::string ints = R"("maxLevel": 7, "tutorial": 100)", floats = R"("timeplayed": 12.5)",
+              texts = R"("villageName": "Grok")";
+  const std::string type = c.type;
+  (type == "int" ? ints : type == "float" ? floats : texts) += std::string(", ") + c.member;
+  const std::string original =
+      "{\"int\": {" + ints + "}, \"float\": {" + floats + "}, \"text\": {" + texts + "}}";
+  writeFile(prefsFile(), original);
+
+  LogCapture log;
+  PrefStore::open(dir_);
+  auto& store = PrefStore::instance();
+  EXPECT_FALSE(store.hasKey(c.key));
+  EXPECT_EQ(store.getInt(c.key, -1), -1);  // reads as missing, of any type
+  EXPECT_EQ(store.getString(c.key, "none"), "none");
+  if (std::string(c.key) != "maxLevel") {
+    EXPECT_EQ(store.getInt("maxLevel"), 7);
+  }
+  EXPECT_EQ(store.getInt("tutorial"), 100);
+  EXPECT_EQ(store.getFloat("timeplayed"), 12.5f);
+  EXPECT_EQ(store.getString("villageName"), "Grok");
+
+  EXPECT_TRUE(damagedFiles(dir_).empty());
+  EXPECT_EQ(readFile(prefsFile()), original);  // untouched until the next flush
+  EXPECT_TRUE(log.contains(std::string("\"") + c.key + "\"")) << original;
+  EXPECT_FALSE(log.contains("damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefStoreBadValueTest,
+    ::testing::Values(BadValueCase{"IntIsNull", "int", "sound", R"("sound": null)"},
+                      BadValueCase{"IntIsFraction", "int", "sound", R"("sound": 1.5)"},
+                      BadValueCase{"IntIsText", "int", "sound", R"("sound": "1")"},
+                      BadValueCase{"IntIsArray", "int", "sound", R"("sound": [1])"},
+                      BadValueCase{"IntIsObject", "int", "sound", R"("sound": {"on": 1})"},
+                      BadValueCase{"IntIsBoolean", "int", "sound", R"("sound": true)"},
+                      BadValueCase{"IntTooLarge", "int", "sound", R"("sound": 2147483648)"},
+                      BadValueCase{"IntTooSmall", "int", "sound", R"("sound": -2147483649)"},
+                      BadValueCase{"IntHuge", "int", "sound", R"("sound": 18446744073709551615)"},
+                      BadValueCase{"FloatIsText", "float", "best", R"("best": "1")"},
+                      BadValueCase{"FloatIsNull", "float", "best", R"("best": null)"},
+                      BadValueCase{"FloatTooLarge", "float", "best", R"("best": 1e300)"},
+                      BadValueCase{"TextIsNumber", "text", "uidVillage", R"("uidVillage": 1)"},
+                      BadValueCase{"TextIsArray", "text", "uidVillage", R"("uidVillage": ["1"])"},
+                      // Which of the two was meant cannot be told: the key reads as missing.
+                      BadValueCase{"KeyOfTwoTypes", "text", "maxLevel", R"("maxLevel": "7")"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefStoreTest, DirectoryInPlaceOfTheFileIsSetAside) {
