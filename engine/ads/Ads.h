@@ -1,8 +1,8 @@
 #pragma once
 // The advertising service of a world. A desktop has no advertising network,
 // so this is a local service in test mode: it shows test advertisements
-// drawn with the engine's own interface widgets, on a screen canvas over
-// everything that survives scene loads, so they also run headless.
+// built from the engine's own interface widgets, on a screen canvas drawn
+// over every other one and kept across scene loads; they run headless too.
 //
 //   Ads& ads = Ads::of(world());
 //   ads.addListener(*this);               // a Behaviour that is an AdListener
