@@ -19,6 +19,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/notify/Notifications.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Settings.h"
@@ -95,6 +96,7 @@ int runHeadless(const Options& o) {
   eng::AudioSystem::setOutput(eng::AudioOutput::Silent);  // no sound card needed
   eng::World world;
   eng::InputSystem::of(world);
+  eng::Notifications::of(world);  // shows what fell due, from the first frame
   try {
     world.loadSceneNow(o.scene);
   } catch (const std::exception& e) {  // a LoadError, or anything else a bad file leads to
@@ -132,9 +134,11 @@ int runWindowed(const Options& o) {
   }
   eng::Device::setGraphicsDeviceName(window->graphicsDevice());
   eng::Device::setLinksOpen(o.screenshot.empty());  // a player's run opens links in the browser
+  if (o.screenshot.empty()) eng::Notifications::setOutput(eng::NotificationOutput::Desktop);
   eng::World world;
   world.time().setRunsInRealTime(true);  // frames are measured on the wall clock
   eng::InputSystem::of(world);
+  eng::Notifications::of(world);
   try {
     eng::Renderer::install(world, *window);
     world.loadSceneNow(o.scene);
@@ -210,6 +214,7 @@ int main(int argc, char** argv) {
     const fs::path dataDir = eng::userDataDir(o.dataDir);
     eng::PrefStore::open(dataDir);
     eng::Settings::load(*assets, dataDir);
+    eng::Notifications::setStorageFolder(dataDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vaskor: cannot open the data folder: %s\n", e.what());
     return 2;

@@ -1,38 +1,27 @@
 #include "engine/platform/PrefStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <ctime>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace eng {
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kTempPrefix = "prefs.json.tmp-";
 // Doubles from here on round to an infinite float; just below, to the largest
 // finite one (the shortest decimal of that float lies a little above it).
 constexpr double kFloatOverflow = 0x1.ffffffp127;
-
-std::string systemError(const std::string& what, int error) {
-  return "PrefStore: " + what + ": " + std::strerror(error);
-}
 
 // Shortest decimal of the float when it reads back as the same float, so the
 // file stays readable; otherwise the exact double.
@@ -81,29 +70,6 @@ void logDropped(const std::filesystem::path& file, const char* type, const std::
                 const char* problem) {
   // The key only, never the value: it may be anything, of any length.
   log("PrefStore: " + file.string() + ": " + type + " \"" + key + "\" is " + problem + "; dropped");
-}
-
-std::string utcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof(text), "%Y%m%dT%H%M%S", &utc);
-  return text;
-}
-
-// Writes all of `text` to `fd`, retrying short writes and interruptions.
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // Keys and texts become JSON strings, which must be valid UTF-8. Checked when
@@ -212,48 +178,25 @@ void PrefStore::flush() {
     throw PrefError(std::string("PrefStore: cannot write: ") + e.what());
   }
 
-  std::string temp = (dir_ / (std::string(kTempPrefix) + "XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw PrefError(systemError("cannot create " + temp, errno));
-  const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    const int error = written ? errno : writeError;
-    ::unlink(temp.c_str());
-    throw PrefError(systemError("cannot write " + temp, error));
-  }
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw PrefError(systemError("cannot replace " + file_.string(), error));
-  }
-  // Make the rename itself durable; the data is safe either way, so a failure
-  // here only risks the previous version coming back after a power loss.
-  const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  try {
+    replaceFileAtomically(file_, text);
+  } catch (const std::runtime_error& e) {
+    throw PrefError(std::string("PrefStore: ") + e.what());
   }
 }
 
 void PrefStore::load() {
-  std::error_code error;
-  const auto status = std::filesystem::status(file_, error);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  if (error) return setAside("cannot be read: " + error.message());
-  if (status.type() != std::filesystem::file_type::regular) {
-    return setAside("not a regular file");
+  std::optional<std::string> text;
+  try {
+    text = readFileIfPresent(file_);
+  } catch (const std::runtime_error& e) {
+    return setAside(e.what());
   }
-
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return setAside("cannot be opened");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return setAside("cannot be read");
+  if (!text) return;
 
   Json doc;
   try {
-    doc = Json::parse(text);
+    doc = Json::parse(*text);
   } catch (const Json::exception& e) {
     return setAside(std::string("not JSON: ") + e.what());
   }
@@ -289,34 +232,18 @@ void PrefStore::load() {
 
 void PrefStore::setAside(const std::string& reason) {
   values_.clear();
-  const std::string base = file_.string() + ".damaged-" + utcStamp();
-  std::string target = base;
-  std::error_code error;
-  for (int n = 1; std::filesystem::symlink_status(target, error).type() !=
-                  std::filesystem::file_type::not_found;
-       ++n) {
-    target = base + "-" + std::to_string(n);
-  }
-  std::filesystem::rename(file_, target, error);
-  if (error) {
+  try {
+    const auto target = setAsideDamagedFile(file_);
+    log("PrefStore: " + file_.string() + " is damaged (" + reason + "); set aside as " +
+        target.string() + "; starting empty");
+  } catch (const std::runtime_error& e) {
     log("PrefStore: " + file_.string() + " is damaged (" + reason +
-        ") and could not be set aside: " + error.message() + "; starting empty");
-  } else {
-    log("PrefStore: " + file_.string() + " is damaged (" + reason + "); set aside as " + target +
-        "; starting empty");
+        ") and could not be set aside: " + e.what() + "; starting empty");
   }
 }
 
 void PrefStore::removeStaleTemporaries() const {
-  // Left by a flush that was cut short; the real file is still whole.
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(dir_, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->path().filename().string().starts_with(kTempPrefix)) {
-      std::error_code ignored;
-      std::filesystem::remove(it->path(), ignored);
-    }
-  }
+  eng::removeStaleTemporaries(file_);
 }
 
 }  // namespace eng

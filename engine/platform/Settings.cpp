@@ -115,6 +115,15 @@ bool Settings::has(std::string_view key) {
   return values().find(key) != values().end();
 }
 
+std::vector<std::string> Settings::keysUnder(std::string_view prefix) {
+  const std::string head = std::string(prefix) + ".";
+  std::vector<std::string> keys;
+  for (auto it = values().lower_bound(head); it != values().end() && it->first.starts_with(head);
+       ++it)
+    keys.push_back(it->first.substr(head.size()));
+  return keys;
+}
+
 std::string Settings::text(std::string_view key, std::string_view fallback) {
   return read<std::string>(key, std::string(fallback));
 }

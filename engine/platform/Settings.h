@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -27,6 +28,9 @@ class Settings {
 
   // Whether the key holds a value (always false before load).
   static bool has(std::string_view key);
+  // The keys below an object of the file, each without "<prefix>." and in
+  // sorted order ("ads.placements" lists "banner" for "ads.placements.banner").
+  static std::vector<std::string> keysUnder(std::string_view prefix);
 
   // Typed reads: `fallback` when the key is absent; also, logged, when it
   // holds another type. Texts are UTF-8; integers are JSON integers, not

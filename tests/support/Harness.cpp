@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/input/InputSystem.h"
+#include "engine/notify/Notifications.h"
 #include "engine/platform/PrefStore.h"
 
 namespace eng::test {
@@ -14,6 +15,7 @@ Harness::Harness(int fps) : fps_(fps) {
   Assets::addSceneFolder(VASKOR_TEST_SCENES);
   Assets::addResourceFolder(VASKOR_TEST_RESOURCES);
   PrefStore::open(data_.path());
+  Notifications::setStorageFolder(data_.path());
   AudioSystem::setOutput(AudioOutput::Silent);  // tests never need a sound card
   world_ = std::make_unique<World>();
   InputSystem::of(*world_);  // so that injected and fed input reaches the game

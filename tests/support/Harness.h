@@ -1,6 +1,7 @@
 #pragma once
 // Headless test harness: a world on the simulated clock, the game's assets
-// plus tests/scenes, a preference store in a temporary folder, and silent audio.
+// plus tests/scenes, a preference store and notifications in a temporary
+// folder, and silent audio.
 #include <string>
 
 #include "engine/core/World.h"

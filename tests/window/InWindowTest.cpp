@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/ads/Ads.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Graphics.h"
@@ -206,6 +207,52 @@ TEST_F(InWindow, QualityLevelSetsTheFilteringOfTexturesAlreadyUploaded) {
 
   stripes->smooth = false;  // this texture asks for hard edges at every level
   EXPECT_EQ(greys(), 0);
+}
+
+TEST_F(InWindow, TestAdvertisementsDrawOverTheScene) {
+  h->load("Demo");
+  Ads& ads = Ads::of(h->world());
+  ads.timings.readyDelay = 0.0f;
+  ads.addPlacement("bannerPlacement", AdKind::Banner);
+  ads.addPlacement("video", AdKind::Video);
+  ads.initialize("window-test", true);
+  frames(2);
+  ads.showBanner("bannerPlacement");
+  auto shoot = [&](const char* name) {
+    const std::string png = (dir.path() / name).string();
+    Graphics::requestScreenshot(png);
+    frames(1);
+    return loadPng(png);
+  };
+  auto red = [](uint32_t c) { return c >> 16; };
+  auto green = [](uint32_t c) { return (c >> 8) & 0xFF; };
+  auto blue = [](uint32_t c) { return c & 0xFF; };
+
+  // The strip at the bottom centre (rows from the top): dark blue, its
+  // yellow badge at the left, the scene around it.
+  const Image banner = shoot("banner.png");
+  ASSERT_EQ(banner.width, 800);
+  const uint32_t strip = banner.at(540, 470), badge = banner.at(262, 466);
+  EXPECT_LT(red(strip), 0x40u);
+  EXPECT_GT(blue(strip), red(strip));
+  EXPECT_GT(red(badge), 0xC0u);
+  EXPECT_GT(green(badge), 0x90u);
+  EXPECT_LT(blue(badge), 0x70u);
+  EXPECT_NE(banner.at(540, 420), strip) << "the scene above the strip";
+
+  // The video covers it all: a dark backdrop, the coloured picture, white text.
+  ads.show("video");
+  frames(6 * 60);  // past the countdown, so that Skip is usable
+  const Image video = shoot("video.png");
+  const uint32_t corner = video.at(60, 400);
+  EXPECT_LT(red(corner) + green(corner) + blue(corner), 0x30u);
+  const uint32_t picture = video.at(200, 160);
+  EXPECT_GT(red(picture) + green(picture) + blue(picture), 0x80u);
+  size_t white = 0;
+  for (int x = 200; x < 600; ++x)
+    if (video.at(x, 200) == 0xFFFFFFu) ++white;
+  EXPECT_GT(white, 20u) << "the TEST AD title";
+  EXPECT_LT(red(video.at(262, 466)), 0x30u) << "the banner's badge is under the backdrop";
 }
 
 }  // namespace

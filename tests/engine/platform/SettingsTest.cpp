@@ -108,6 +108,14 @@ TEST_F(SettingsTest, ReadsOfAnAbsentKeyOrAnotherTypeFallBack) {
   EXPECT_EQ(Settings::integer("ads.delayFrames"), 2);
 }
 
+TEST_F(SettingsTest, KeysUnderAnObjectAreListedWithoutItsPath) {
+  load();
+  EXPECT_EQ(Settings::keysUnder("server"), (std::vector<std::string>{"game", "stats"}));
+  EXPECT_EQ(Settings::keysUnder("ads"), (std::vector<std::string>{"delayFrames", "testMode"}));
+  EXPECT_TRUE(Settings::keysUnder("serv").empty());  // a whole name, not a prefix of one
+  EXPECT_TRUE(Settings::keysUnder("server.game").empty());
+}
+
 TEST_F(SettingsTest, AMissingOrBrokenShippedFileLeavesNoSettings) {
   write(assets(), "{");
   LogCapture log;
