@@ -11,13 +11,30 @@
 
 namespace eng {
 
-const Sphere& VisibleMeshes::boundsOf(const MeshPtr& mesh) {
+namespace {
+
+// The first component of type T on the object, told by its registered type.
+template <class T>
+const T* componentOf(const Object& o) {
+  static const TypeInfo& want = TypeRegistry::instance().of<T>();
+  for (const auto& c : o.components())
+    if (c->type().is(want)) return static_cast<const T*>(c.get());
+  return nullptr;
+}
+
+}  // namespace
+
+const VisibleMeshes::Bounds& VisibleMeshes::boundsOf(const MeshPtr& mesh) {
   Bounds& b = bounds_[mesh.get()];
-  if (b.mesh.expired()) {  // new, or a new mesh at an old one's address
+  // Compared by owner, without reading the mesh: the entry's weak handle
+  // keeps the old mesh's owner alive, so a new mesh at its address has
+  // another owner.
+  if (b.mesh.owner_before(mesh) || mesh.owner_before(b.mesh)) {
     b.mesh = mesh;
     b.sphere = eng::boundsOf(*mesh);
+    b.drawable = !mesh->indices.empty();
   }
-  return b.sphere;
+  return b;
 }
 
 const std::vector<VisibleMesh>& VisibleMeshes::collect(const World& world, const Camera& camera) {
@@ -31,14 +48,17 @@ const std::vector<VisibleMesh>& VisibleMeshes::collect(const World& world, const
   for (Behaviour* b : world.componentsOfType(rendererType)) {
     if (!b->isActiveAndEnabled()) continue;
     const auto* renderer = static_cast<const MeshRenderer*>(b);
-    const MeshFilter* filter = renderer->object().get<MeshFilter>();
-    if (!filter || !filter->mesh || filter->mesh->indices.empty()) continue;
+    const MeshFilter* filter = componentOf<MeshFilter>(renderer->object());
+    if (!filter || !filter->mesh) continue;
+    const Bounds& own = boundsOf(filter->mesh);
+    if (!own.drawable) continue;
     const glm::mat4& model = renderer->transform().localToWorld();
-    const Sphere bounds = transformed(boundsOf(filter->mesh), model);
+    const Sphere bounds = transformed(own.sphere, model);
     if (!frustum.meets(bounds)) continue;
     const MeshPtr* mesh = &filter->mesh;
-    if (filter->distantMesh && !filter->distantMesh->indices.empty() &&
-        filter->distantFrom > 0.0f && glm::distance(bounds.centre, eye) >= filter->distantFrom)
+    if (filter->distantMesh && filter->distantFrom > 0.0f &&
+        glm::distance(bounds.centre, eye) >= filter->distantFrom &&
+        boundsOf(filter->distantMesh).drawable)
       mesh = &filter->distantMesh;
     visible_.push_back({renderer, mesh, &model, glm::dot(glm::vec3(model[3]) - eye, forward)});
   }

@@ -34,10 +34,13 @@ class VisibleMeshes {
 
  private:
   struct Bounds {
-    std::weak_ptr<const Mesh> mesh;  // the entry is stale once it expires
+    std::weak_ptr<const Mesh> mesh;  // whose entry this is (keeps its address from reuse)
     Sphere sphere;                   // in the mesh's own space
+    bool drawable = false;           // it has triangles
   };
-  const Sphere& boundsOf(const MeshPtr& mesh);
+  // Measured on first sight; read without touching the mesh itself, since
+  // a frame goes through thousands of renderers.
+  const Bounds& boundsOf(const MeshPtr& mesh);
 
   std::unordered_map<const Mesh*, Bounds> bounds_;  // measured once per mesh
   std::vector<VisibleMesh> visible_;

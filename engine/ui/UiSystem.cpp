@@ -22,20 +22,13 @@ namespace eng {
 
 namespace {
 
-// A registered component type is T or a registered kind of T.
-bool isA(const TypeInfo& type, const TypeInfo& base) {
-  for (const TypeInfo* t = &type; t; t = t->base ? t->base() : nullptr)
-    if (t == &base) return true;
-  return false;
-}
-
 // The first component of type T on the object, told by its registered type:
 // the per-frame walk over every element needs no cast per component.
 template <class T>
 T* componentOf(const Object& o) {
   static const TypeInfo& want = TypeRegistry::instance().of<T>();
   for (const auto& c : o.components())
-    if (isA(c->type(), want)) return static_cast<T*>(c.get());
+    if (c->type().is(want)) return static_cast<T*>(c.get());
   return nullptr;
 }
 
@@ -56,8 +49,8 @@ enum class GraphicKind { None, Image, Text };
 GraphicKind kindOf(const Behaviour& c) {
   static const TypeInfo& image = TypeRegistry::instance().of<Image>();
   static const TypeInfo& text = TypeRegistry::instance().of<Text>();
-  if (isA(c.type(), image)) return GraphicKind::Image;
-  if (isA(c.type(), text)) return GraphicKind::Text;
+  if (c.type().is(image)) return GraphicKind::Image;
+  if (c.type().is(text)) return GraphicKind::Text;
   return GraphicKind::None;
 }
 
