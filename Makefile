@@ -37,7 +37,7 @@ test: test-asan test-tsan
 bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
-	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && scripts/with-display "$$b"; done; true
 
 format:
 	@git ls-files '*.h' '*.cpp' '*.inl' | xargs clang-format -i

@@ -11,6 +11,10 @@ namespace eng {
 class MeshFilter : public Behaviour {
  public:
   MeshPtr mesh;  // shared, never changed in place once set
+  // A lighter version of `mesh` (fewer triangles, the same place and look from
+  // afar), drawn instead of it from `distantFrom` on; or null.
+  MeshPtr distantMesh;
+  float distantFrom = 0.0f;  // world units from the camera to the mesh's middle; 0: never
 
   // Scene data may ask for a simple mesh, made at creation: "Cube" (of `size`)
   // or "Plane" (size.x wide, `cells` a side, facing up); empty for none.

@@ -28,6 +28,12 @@ bool TypeInfo::invoke(Behaviour& target, std::string_view opName, int argument) 
   return true;
 }
 
+bool TypeInfo::is(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->base ? t->base() : nullptr)
+    if (t == &other) return true;
+  return false;
+}
+
 TypeRegistry& TypeRegistry::instance() {
   static TypeRegistry registry;
   return registry;

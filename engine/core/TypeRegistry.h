@@ -50,6 +50,9 @@ struct TypeInfo {
   const OperationInfo* operation(std::string_view opName) const;
   // Calls a named operation; false when there is none of that name.
   bool invoke(Behaviour& target, std::string_view opName, int argument = 0) const;
+  // This type is `other` or registered as a kind of it (through `base`): a
+  // check without a cast, for code that sorts many components each frame.
+  bool is(const TypeInfo& other) const;
 };
 
 class TypeRegistry {

@@ -40,13 +40,16 @@ struct ModelNode {
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 scale{1.0f};
   int mesh = -1;  // index into ModelData::meshes, or -1
+  // A lighter version of `mesh` for far views (the file's MSFT_lod level of
+  // this node), with as many primitives; index into ModelData::meshes, or -1.
+  int distantMesh = -1;
 };
 
 struct ModelData {
-  std::string path;                                 // resource path, "Models/Orc"
-  std::string file;                                 // the file, as shown in messages
-  std::vector<ModelNode> nodes;                     // in file order
-  std::vector<int> roots;                           // the scene's top nodes, in file order
+  std::string path;              // resource path, "Models/Orc"
+  std::string file;              // the file, as shown in messages
+  std::vector<ModelNode> nodes;  // in file order
+  std::vector<int> roots;        // the scene's top nodes, in file order (no level of detail)
   std::vector<std::vector<ModelPrimitive>> meshes;  // per glTF mesh, its primitives
   std::vector<AnimationClip> clips;                 // in file order
 

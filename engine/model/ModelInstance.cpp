@@ -13,15 +13,21 @@
 namespace eng {
 namespace {
 
-void addMesh(Object& o, const ModelPrimitive& p) {
-  o.add<MeshFilter>().mesh = p.mesh;
+void addMesh(Object& o, const ModelPrimitive& p, const ModelPrimitive* distant, float distantFrom) {
+  MeshFilter& filter = o.add<MeshFilter>();
+  filter.mesh = p.mesh;
+  if (distant) {
+    filter.distantMesh = distant->mesh;
+    filter.distantFrom = distantFrom;
+  }
   Material& m = o.add<MeshRenderer>().material;
   m.color = p.material.color;
   if (!p.material.texture.empty()) m.texture = Texture::find(p.material.texture);
   m.transparent = p.material.alphaMode == AlphaMode::Blend;
 }
 
-void buildNode(const ModelData& data, int index, Object& parent, std::vector<Ref<Object>>& out) {
+void buildNode(const ModelData& data, int index, Object& parent, float distantFrom,
+               std::vector<Ref<Object>>& out) {
   const ModelNode& n = data.nodes[index];
   Object& o = parent.world().create(n.name, &parent);
   o.setLayer(parent.layer());
@@ -35,26 +41,28 @@ void buildNode(const ModelData& data, int index, Object& parent, std::vector<Ref
     for (size_t i = 0; i < primitives.size(); ++i) {
       Object& holder = i == 0 ? o : parent.world().create(n.name + "." + std::to_string(i), &o);
       if (i > 0) holder.setLayer(o.layer());
-      addMesh(holder, primitives[i]);
+      const ModelPrimitive* distant = n.distantMesh >= 0 ? &data.meshes[n.distantMesh][i] : nullptr;
+      addMesh(holder, primitives[i], distant, distantFrom);
     }
   }
-  for (int c : n.children) buildNode(data, c, o, out);
+  for (int c : n.children) buildNode(data, c, o, distantFrom, out);
 }
 
 }  // namespace
 
-std::vector<Ref<Object>> ModelInstance::buildNodes(const Model& model, Object& into) {
+std::vector<Ref<Object>> ModelInstance::buildNodes(const Model& model, Object& into,
+                                                   float distantFrom) {
   std::vector<Ref<Object>> out;
   if (model.empty()) return out;
   out.resize(model->nodes.size());
-  for (int r : model->roots) buildNode(model.data(), r, into, out);
+  for (int r : model->roots) buildNode(model.data(), r, into, distantFrom, out);
   return out;
 }
 
 void ModelInstance::build() {
   if (built_ || model.empty()) return;
   built_ = true;
-  nodes_ = buildNodes(model, object());
+  nodes_ = buildNodes(model, object(), distantFrom);
 }
 
 void ModelInstance::setModel(Model m) {
@@ -79,6 +87,8 @@ void ModelInstance::onCreate() {
 
 ENG_COMPONENT(ModelInstance, order::Data) {
   t.field("model", &ModelInstance::model, "resource path of a glTF model, built under the object");
+  t.field("distantFrom", &ModelInstance::distantFrom,
+          "world units from the camera where the model's distant meshes take over; 0: never");
 }
 
 }  // namespace eng

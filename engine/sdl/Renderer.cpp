@@ -6,16 +6,18 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/DirectionalLight.h"
+#include "engine/core/Frustum.h"
 #include "engine/core/Graphics.h"
 #include "engine/core/Log.h"
-#include "engine/core/MeshFilter.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/ParticleEmitter.h"
 #include "engine/core/Screen.h"
+#include "engine/core/VisibleMeshes.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/detail/GlProgram.h"
@@ -34,6 +36,7 @@ struct Renderer::Impl {
   GlProgram particles{shaders::particleVertex, shaders::particleFragment};
   GLuint particleVao = 0, particleBuffer = 0;
   std::vector<float> particleVertices;
+  VisibleMeshes visible;  // what the camera sees, collected each frame
   GpuMeshes gpuMeshes;
   GpuTextures gpuTextures;
   UiPainter ui{gpuTextures};
@@ -119,7 +122,9 @@ void Renderer::onPhase(Phase phase, World& world) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   UiSystem* uiSystem = world.service<UiSystem>();
   const std::vector<UiDrawItem> none;
-  const std::vector<UiDrawItem>& interface = uiSystem ? uiSystem->drawList() : none;
+  const std::optional<Frustum> view = camera ? std::optional(Frustum::of(*camera)) : std::nullopt;
+  const std::vector<UiDrawItem>& interface =
+      uiSystem ? uiSystem->drawList(view ? &*view : nullptr) : none;
   if (camera) {
     r.drawScene(world, *camera);
     r.drawCalls += r.ui.drawWorld(interface, camera->projection() * camera->view());
@@ -136,27 +141,13 @@ void Renderer::onPhase(Phase phase, World& world) {
 }
 
 void Renderer::Impl::drawScene(World& world, const Camera& camera) {
-  const TypeInfo& rendererType = TypeRegistry::instance().of<MeshRenderer>();
   const glm::mat4 viewProj = camera.projection() * camera.view();
-  const glm::vec3 eye = camera.transform().position();
-  const glm::vec3 forward = camera.transform().forward();
-
   items.clear();
-  for (Behaviour* b : world.componentsOfType(rendererType)) {
-    if (!b->isActiveAndEnabled()) continue;
-    auto* mr = static_cast<MeshRenderer*>(b);
-    const MeshFilter* mf = mr->object().get<MeshFilter>();
-    if (!mf || !mf->mesh || mf->mesh->indices.empty()) continue;
-    const Material& m = mr->material;
+  for (const VisibleMesh& v : visible.collect(world, camera)) {
+    const Material& m = v.renderer->material;
     const GLuint tex = m.texture ? gpuTextures.get(m.texture) : 0;
-    const glm::mat4& model = mr->transform().localToWorld();
-    Item item{&mf->mesh,
-              tex,
-              m.transparent || m.color.a < 0.999f,
-              m.unlit,
-              glm::dot(glm::vec3(model[3]) - eye, forward),
-              {}};
-    std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
+    Item item{v.mesh, tex, m.transparent || m.color.a < 0.999f, m.unlit, v.depth, {}};
+    std::memcpy(item.instance.model, glm::value_ptr(*v.localToWorld), sizeof item.instance.model);
     std::memcpy(item.instance.color, glm::value_ptr(m.color), sizeof item.instance.color);
     const float st[4] = {m.textureOffset.x, m.textureOffset.y, m.textureScale.x, m.textureScale.y};
     std::memcpy(item.instance.uvOffsetScale, st, sizeof st);

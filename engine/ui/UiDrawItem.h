@@ -3,7 +3,9 @@
 // frame, as plain data. UiSystem::drawList() gives the items in draw order:
 // first the world-space quads (drawn with the scene, depth-tested, both
 // faces), then the screen items, each over the ones before it. The list is
-// rebuilt at every call and owns all its data.
+// made anew at every call (in storage kept from call to call, so a frame of
+// life bars allocates nothing) and owns all its data; given the camera's view,
+// it leaves out the world items wholly outside it.
 //
 // Screen items use `rect`; world items use `corners`. Images fill their
 // rectangle with `color` times the texture's texels between uvMin and uvMax

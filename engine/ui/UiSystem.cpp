@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Frustum.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -20,6 +22,16 @@ namespace eng {
 
 namespace {
 
+// The first component of type T on the object, told by its registered type:
+// the per-frame walk over every element needs no cast per component.
+template <class T>
+T* componentOf(const Object& o) {
+  static const TypeInfo& want = TypeRegistry::instance().of<T>();
+  for (const auto& c : o.components())
+    if (c->type().is(want)) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
 // Visits an object and its active descendants in draw order (parents under
 // their children, earlier siblings under later ones) with their frames.
 template <class F>
@@ -27,9 +39,74 @@ void walk(Object& object, const detail::UiFrame& frame, bool worldSpace, F&& vis
   visit(object, frame);
   for (Object* c : object.children()) {
     if (!c->activeSelf()) continue;
-    const RectTransform* rt = c->get<RectTransform>();
+    const RectTransform* rt = componentOf<RectTransform>(*c);
     walk(*c, rt ? detail::childFrame(frame, *rt, worldSpace) : frame, worldSpace, visit);
   }
+}
+
+enum class GraphicKind { None, Image, Text };
+
+GraphicKind kindOf(const Behaviour& c) {
+  static const TypeInfo& image = TypeRegistry::instance().of<Image>();
+  static const TypeInfo& text = TypeRegistry::instance().of<Text>();
+  if (c.type().is(image)) return GraphicKind::Image;
+  if (c.type().is(text)) return GraphicKind::Text;
+  return GraphicKind::None;
+}
+
+const Graphic* graphicOf(const Behaviour& c) {
+  switch (kindOf(c)) {
+    case GraphicKind::Image:
+      return static_cast<const Image*>(&c);
+    case GraphicKind::Text:
+      return static_cast<const Text*>(&c);
+    case GraphicKind::None:
+      break;
+  }
+  return nullptr;
+}
+
+// Back to a default item, keeping the storage of its strings.
+void reset(UiDrawItem& item) {
+  item.kind = UiDrawItem::Kind::Image;
+  item.worldSpace = false;
+  item.rect = {};
+  item.corners = {};
+  item.position = glm::vec3(0.0f);
+  item.color = glm::vec4(1.0f);
+  item.texture.clear();
+  item.pixels.reset();
+  item.uvMin = glm::vec2(0.0f);
+  item.uvMax = glm::vec2(1.0f);
+  item.text.clear();
+  item.font.clear();
+  item.fontSize = 0.0f;
+  item.alignment = TextAlignment::UpperLeft;
+  item.objectId = 0;
+}
+
+// A sphere round all a world element may draw: its quad and, for a text, as
+// far to the right as its letters may run (the painter fits the text's width
+// to its height: well under 1.5 font sizes a character).
+Sphere reachOf(const std::array<glm::vec3, 4>& corners, const Transform& t, const Text* text) {
+  std::array<glm::vec3, 6> points{corners[0], corners[1], corners[2],
+                                  corners[3], corners[0], corners[3]};
+  if (text) {
+    const glm::vec3 axis = t.transformDirection({1.0f, 0.0f, 0.0f});
+    const float length = glm::length(axis);
+    const float run = static_cast<float>(text->text.size()) * 1.5f *
+                      static_cast<float>(text->fontSize) * std::abs(t.lossyScale().y);
+    if (length > 0.0f) {
+      points[4] += axis / length * run;
+      points[5] += axis / length * run;
+    }
+  }
+  glm::vec3 lo = points[0], hi = points[0];
+  for (const glm::vec3& p : points) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return {(lo + hi) * 0.5f, glm::distance(lo, hi) * 0.5f};
 }
 
 glm::vec4 clamped(glm::vec4 c) {
@@ -122,7 +199,7 @@ Object* UiSystem::hitTest(glm::vec2 point) const {
     walk(c->object(), detail::rootFrame(*c), false, [&](Object& o, const detail::UiFrame& f) {
       if (!f.screen().contains(point)) return;
       for (const auto& comp : o.components()) {
-        const auto* g = dynamic_cast<const Graphic*>(comp.get());
+        const Graphic* g = graphicOf(*comp);
         if (g && g->enabled() && g->raycastTarget) {
           hit = &o;  // the last one visited is on top
           return;
@@ -135,7 +212,7 @@ Object* UiSystem::hitTest(glm::vec2 point) const {
 
 Button* UiSystem::buttonAt(Object& hit) const {
   for (Object* o = &hit; o; o = o->parent()) {
-    if (Button* b = o->get<Button>(); b && b->enabled()) return b;
+    if (Button* b = componentOf<Button>(*o); b && b->enabled()) return b;
     if (const Canvas* c = o->get<Canvas>(); c && c->isRoot()) break;
   }
   return nullptr;
@@ -166,35 +243,71 @@ std::vector<Canvas*> UiSystem::canvases(bool worldSpace) const {
   return out;
 }
 
-const std::vector<UiDrawItem>& UiSystem::drawList() {
-  drawList_.clear();
+const std::vector<UiDrawItem>& UiSystem::drawList(const Frustum* view) {
+  used_ = 0;
   for (bool worldSpace : {true, false})
     for (Canvas* c : canvases(worldSpace))
       walk(c->object(), detail::rootFrame(*c), worldSpace,
-           [&](Object& o, const detail::UiFrame& f) { appendGraphics(o, f, worldSpace); });
+           [&](Object& o, const detail::UiFrame& f) {
+             appendGraphics(o, f, worldSpace ? view : nullptr, worldSpace);
+           });
   appendTextEntry();
+  while (drawList_.size() > used_) {  // set aside what this frame did not use
+    spare_.push_back(std::move(drawList_.back()));
+    drawList_.pop_back();
+  }
   return drawList_;
 }
 
-void UiSystem::appendGraphics(Object& o, const detail::UiFrame& frame, bool worldSpace) {
+UiDrawItem& UiSystem::nextItem() {
+  if (used_ == drawList_.size()) {
+    if (spare_.empty()) {
+      drawList_.emplace_back();
+    } else {
+      drawList_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+    }
+  }
+  UiDrawItem& item = drawList_[used_++];
+  reset(item);
+  return item;
+}
+
+void UiSystem::appendGraphics(Object& o, const detail::UiFrame& frame, const Frustum* view,
+                              bool worldSpace) {
   for (const auto& comp : o.components()) {
-    const auto* g = dynamic_cast<const Graphic*>(comp.get());
-    if (!g || !g->enabled()) continue;
-    UiDrawItem item;
+    const GraphicKind kind = kindOf(*comp);
+    if (kind == GraphicKind::None || !comp->enabled()) continue;
+    const auto* image =
+        kind == GraphicKind::Image ? static_cast<const Image*>(comp.get()) : nullptr;
+    const auto* text = kind == GraphicKind::Text ? static_cast<const Text*>(comp.get()) : nullptr;
+    UiRect local = frame.local;
+    float fill = 1.0f;
+    if (image) {
+      fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+      local.max.x = local.min.x + local.width() * fill;
+    }
+    std::array<glm::vec3, 4> corners{};
+    if (worldSpace) {
+      const Transform& t = o.transform();
+      corners = {t.transformPoint({local.min.x, local.min.y, 0.0f}),
+                 t.transformPoint({local.max.x, local.min.y, 0.0f}),
+                 t.transformPoint({local.max.x, local.max.y, 0.0f}),
+                 t.transformPoint({local.min.x, local.max.y, 0.0f})};
+      if (view && !view->meets(reachOf(corners, t, text))) continue;
+    }
+    UiDrawItem& item = nextItem();
     item.worldSpace = worldSpace;
     item.objectId = o.instanceId();
-    UiRect local = frame.local;
-    if (const auto* image = dynamic_cast<const Image*>(g)) {
-      const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
-      local.max.x = local.min.x + local.width() * fill;
-      const Button* b = o.get<Button>();
+    if (image) {
+      const Button* b = componentOf<Button>(o);
       item.kind = UiDrawItem::Kind::Image;
       item.color = clamped(image->color * (b && b->enabled() ? b->tint() : glm::vec4(1.0f)));
       item.texture = image->texture;
       item.pixels = image->pixels;
       item.uvMin = image->textureOffset;
       item.uvMax = image->textureOffset + image->textureScale * glm::vec2(fill, 1.0f);
-    } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+    } else {
       item.kind = UiDrawItem::Kind::Text;
       item.color = clamped(text->color);
       item.text = text->text;
@@ -202,20 +315,13 @@ void UiSystem::appendGraphics(Object& o, const detail::UiFrame& frame, bool worl
       item.alignment = text->alignment;
       const float scale = worldSpace ? o.transform().lossyScale().y : frame.scale.y;
       item.fontSize = static_cast<float>(text->fontSize) * std::abs(scale);
-    } else {
-      continue;
     }
     if (worldSpace) {
-      const Transform& t = o.transform();
-      item.corners = {t.transformPoint({local.min.x, local.min.y, 0.0f}),
-                      t.transformPoint({local.max.x, local.min.y, 0.0f}),
-                      t.transformPoint({local.max.x, local.max.y, 0.0f}),
-                      t.transformPoint({local.min.x, local.max.y, 0.0f})};
-      item.position = t.position();
+      item.corners = corners;
+      item.position = o.transform().position();
     } else {
       item.rect = detail::UiFrame{local, frame.origin, frame.scale}.screen();
     }
-    drawList_.push_back(std::move(item));
   }
 }
 
@@ -238,13 +344,12 @@ void UiSystem::appendTextEntry() {
   const TextEntryStyle& st = textEntryStyle;
   const float f = Canvas::screenScaleFactor();
 
-  UiDrawItem back;
+  UiDrawItem& back = nextItem();
   back.kind = UiDrawItem::Kind::Image;
   back.rect = box;
   back.color = clamped(st.boxColor);
-  drawList_.push_back(back);
 
-  UiDrawItem text;
+  UiDrawItem& text = nextItem();
   text.kind = UiDrawItem::Kind::Text;
   text.rect = {box.min + glm::vec2(st.padding * f, 0.0f),
                box.max - glm::vec2(st.padding * f, 0.0f)};
@@ -257,7 +362,6 @@ void UiSystem::appendTextEntry() {
   text.font = st.font;
   text.fontSize = st.fontSize * f;
   text.alignment = TextAlignment::MiddleLeft;
-  drawList_.push_back(std::move(text));
 }
 
 }  // namespace eng

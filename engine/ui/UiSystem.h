@@ -29,6 +29,7 @@ struct UiFrame;
 
 class Button;
 class Canvas;
+class Frustum;
 class Object;
 class World;
 
@@ -80,8 +81,9 @@ class UiSystem : public Service {
   // The pointer is still over the held button.
   bool pressedButtonUnderPointer() const { return pressedOver_; }
 
-  // What to draw now, in draw order (see UiDrawItem.h); rebuilt at every call.
-  const std::vector<UiDrawItem>& drawList();
+  // What to draw now, in draw order (see UiDrawItem.h); made anew at every
+  // call. With a view, world-space elements wholly outside it are left out.
+  const std::vector<UiDrawItem>& drawList(const Frustum* view = nullptr);
   // The look of the desktop's text entry box; the game may restyle it.
   TextEntryStyle textEntryStyle;
 
@@ -97,7 +99,11 @@ class UiSystem : public Service {
 
  private:
   Button* buttonAt(Object& hit) const;
-  void appendGraphics(Object& object, const detail::UiFrame& frame, bool worldSpace);
+  // A world element wholly outside `view` (when given) is left out.
+  void appendGraphics(Object& object, const detail::UiFrame& frame, const Frustum* view,
+                      bool worldSpace);
+  // The next item of the list, reset, reusing an old item's storage.
+  UiDrawItem& nextItem();
   void appendTextEntry();
   // The text entry box in pixels while it shows, or an empty rectangle.
   UiRect textEntryBox() const;
@@ -111,6 +117,8 @@ class UiSystem : public Service {
   Ref<Button> pressed_;
   bool pressedOver_ = false;
   std::vector<UiDrawItem> drawList_;
+  size_t used_ = 0;                // items of drawList_ filled by this call
+  std::vector<UiDrawItem> spare_;  // items set aside, kept for their strings' storage
 };
 
 }  // namespace eng

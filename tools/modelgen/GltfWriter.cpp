@@ -173,27 +173,48 @@ bool GltfWriter::write(const ModelSpec& model, const std::filesystem::path& file
   std::vector<int> meshIndex;
   for (size_t i = 0; i < model.meshes.size(); ++i) {
     std::string name = "mesh" + std::to_string(i);
-    for (const NodeSpec& n : model.nodes)
+    for (const NodeSpec& n : model.nodes) {
       if (n.mesh == static_cast<int>(i)) name = n.name;
+      if (n.distantMesh == static_cast<int>(i)) name = n.name + ".Distant";
+    }
     meshIndex.push_back(writeMesh(pack, m, model.meshes[i], name));
   }
 
   tinygltf::Scene scene;
   scene.name = "Scene";
-  for (size_t i = 0; i < model.nodes.size(); ++i) {
-    const NodeSpec& n = model.nodes[i];
+  auto placed = [](const NodeSpec& n) {  // the node's pose in glTF's axes
     tinygltf::Node gn;
-    gn.name = n.name;
-    if (n.mesh >= 0) gn.mesh = meshIndex[n.mesh];
     const glm::vec3 p = mirror(n.position);
     if (p != glm::vec3(0.0f)) gn.translation = {p.x, p.y, p.z};
     const glm::quat q = mirror(n.rotation);
     if (q != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) gn.rotation = {q.x, q.y, q.z, q.w};
     if (n.scale != glm::vec3(1.0f)) gn.scale = {n.scale.x, n.scale.y, n.scale.z};
+    return gn;
+  };
+  std::vector<tinygltf::Node> distant;  // levels of detail, after every scene node
+  for (size_t i = 0; i < model.nodes.size(); ++i) {
+    const NodeSpec& n = model.nodes[i];
+    tinygltf::Node gn = placed(n);
+    gn.name = n.name;
+    if (n.mesh >= 0) gn.mesh = meshIndex[n.mesh];
     for (size_t c = 0; c < model.nodes.size(); ++c)
       if (model.nodes[c].parent == static_cast<int>(i)) gn.children.push_back(static_cast<int>(c));
+    if (n.distantMesh >= 0) {
+      // MSFT_lod: the node names the nodes that may stand in for it, lightest last.
+      const int id = static_cast<int>(model.nodes.size() + distant.size());
+      gn.extensions["MSFT_lod"] = tinygltf::Value(tinygltf::Value::Object{
+          {"ids", tinygltf::Value(tinygltf::Value::Array{tinygltf::Value(id)})}});
+      tinygltf::Node lod = placed(n);
+      lod.name = n.name + ".Distant";
+      lod.mesh = meshIndex[n.distantMesh];
+      distant.push_back(std::move(lod));
+    }
     m.nodes.push_back(gn);
     if (n.parent < 0) scene.nodes.push_back(static_cast<int>(i));
+  }
+  if (!distant.empty()) {
+    m.nodes.insert(m.nodes.end(), distant.begin(), distant.end());
+    m.extensionsUsed.push_back("MSFT_lod");
   }
   m.scenes.push_back(scene);
   m.defaultScene = 0;

@@ -19,6 +19,9 @@ struct NodeSpec {
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 scale{1.0f};
   int mesh = -1;  // index into ModelSpec::meshes
+  // A lighter version of `mesh` for far views (index into ModelSpec::meshes),
+  // written as a glTF MSFT_lod level of the node; -1 for none.
+  int distantMesh = -1;
 };
 
 enum class TrackPath { Translation, Rotation };

@@ -91,6 +91,46 @@ MeshBuilder club() {
   return m;
 }
 
+// The distant versions, drawn in place of the full ones when the orc is a
+// dozen pixels tall: the same shapes and colours with fewer sides, without
+// what cannot show at that size (buckle, strap, spikes, face, tusks, ears).
+MeshBuilder distantTorso(const OrcColours& c) {
+  MeshBuilder m;
+  m.block(placeAt({0, -0.11f, 0}), {0.52f, 0.26f, 0.34f}, {0.48f, 0.3f}, tone(c.tunic, 0.8f));
+  m.box(placeAt({0, 0.06f, 0}), {0.52f, 0.1f, 0.34f}, c.leather);
+  m.block(placeAt({0, 0.36f, 0}), {0.46f, 0.52f, 0.3f}, {0.64f, 0.36f}, c.tunic);
+  for (float side : {-1.0f, 1.0f})
+    m.block(placeAt({side * 0.36f, 0.63f, 0}, {0, 0, side * -18.0f}), {0.26f, 0.1f, 0.32f},
+            {0.22f, 0.28f}, c.accent);
+  return m;
+}
+
+MeshBuilder distantHead(const OrcColours& c) {
+  MeshBuilder m;
+  m.block(placeAt({0, 0.165f, 0.015f}), {0.34f, 0.27f, 0.33f}, {0.31f, 0.29f}, c.skin);
+  m.box(placeAt({0, 0.07f, 0.08f}), {0.36f, 0.12f, 0.26f}, tone(c.skin, 0.9f));
+  m.box(placeAt({0, 0.22f, 0.175f}), {0.35f, 0.055f, 0.07f}, tone(c.skin, 0.8f));
+  m.block(placeAt({0, 0.33f, 0}), {0.08f, 0.06f, 0.27f}, {0.05f, 0.22f}, kHair);
+  return m;
+}
+
+MeshBuilder distantArm(const OrcColours& c) {
+  MeshBuilder m;
+  m.lathe(placeAt({0, 0, 0}), {{0, 0.05f}, {0.1f, -0.1f}, {0.08f, -0.5f}, {0, -0.52f}}, 5, c.skin);
+  m.lathe(placeAt({0, 0, 0}), {{0.104f, -0.12f}, {0.104f, -0.2f}}, 5, c.accent);
+  m.lathe(placeAt({0, 0, 0}), {{0.092f, -0.33f}, {0.088f, -0.5f}}, 5, c.leather);
+  m.box(placeAt({0, -0.59f, 0.01f}), {0.14f, 0.14f, 0.15f}, c.skin);
+  return m;
+}
+
+MeshBuilder distantClub() {
+  MeshBuilder m;
+  m.lathe(placeAt({0, 0, 0}),
+          {{0, -0.1f}, {0.03f, -0.1f}, {0.03f, 0.2f}, {0.085f, 0.48f}, {0, 0.64f}}, 5,
+          [](int, int band) { return band < 2 ? kGrip : kWood; });
+  return m;
+}
+
 }  // namespace
 
 OrcColours orcTeam(int team) {
@@ -139,6 +179,16 @@ ModelSpec orc(const OrcColours& c) {
     }
     clip.tracks.push_back(std::move(t));
   }
+  // Lighter meshes for far views; the legs are plain enough as they are.
+  auto distant = [&s](const char* node, MeshBuilder mesh) {
+    for (NodeSpec& n : s.nodes)
+      if (n.name == node) n.distantMesh = s.addMesh(std::move(mesh));
+  };
+  distant("Orc006", distantTorso(c));
+  distant("Head", distantHead(c));
+  distant("ArmL", distantArm(c));
+  distant("ArmR", distantArm(c));
+  distant("Club", distantClub());
   return s;
 }
 

@@ -313,6 +313,18 @@ class Reader {
           throw BadFile("node " + std::to_string(c) + " has two parents");
         out.nodes[c].parent = static_cast<int>(i);
       }
+    std::vector<bool> isLevel(count, false);  // stands in for another node, never placed itself
+    for (size_t i = 0; i < count; ++i)
+      if (const int level = readDistantLevel(i); level >= 0) {
+        isLevel[level] = true;
+        const ModelNode& lod = out.nodes[level];
+        const int mesh = out.nodes[i].mesh;
+        if (mesh >= 0 && lod.mesh >= 0 && out.meshes[lod.mesh].size() == out.meshes[mesh].size())
+          out.nodes[i].distantMesh = lod.mesh;
+        else
+          log("Model#" + resourcePath_ + ": node \"" + out.nodes[i].name +
+              "\" has a distant level without a matching mesh; it is not used");
+      }
     if (!g_.scenes.empty()) {
       const int scene = g_.defaultScene >= 0 ? g_.defaultScene : 0;
       if (static_cast<size_t>(scene) >= g_.scenes.size())
@@ -324,8 +336,23 @@ class Reader {
       }
     } else {
       for (size_t i = 0; i < count; ++i)
-        if (out.nodes[i].parent < 0) out.roots.push_back(static_cast<int>(i));
+        if (out.nodes[i].parent < 0 && !isLevel[i]) out.roots.push_back(static_cast<int>(i));
     }
+  }
+
+  // The node's first MSFT_lod level (the nodes that may stand in for it when
+  // far, lightest last), or -1.
+  int readDistantLevel(size_t index) const {
+    const tinygltf::Node& gn = g_.nodes[index];
+    auto ext = gn.extensions.find("MSFT_lod");
+    if (ext == gn.extensions.end() || !ext->second.IsObject()) return -1;
+    const tinygltf::Value& ids = ext->second.Get("ids");
+    if (!ids.IsArray() || ids.ArrayLen() == 0) return -1;
+    const tinygltf::Value& first = ids.Get(0);
+    const int id = first.IsNumber() ? first.GetNumberAsInt() : -1;
+    if (id < 0 || static_cast<size_t>(id) >= g_.nodes.size() || static_cast<size_t>(id) == index)
+      throw BadFile("node " + std::to_string(index) + ": bad MSFT_lod level " + std::to_string(id));
+    return id;
   }
 
   AnimationClip readClip(size_t index, const ModelData& model) const {

@@ -185,6 +185,10 @@ TEST_F(ModelFile, BrokenFilesGiveErrorsNamingTheFileAndTheReason) {
        "index past the last vertex"},
       {"lines", fixture([](GltfFixture& f) { f.json["meshes"][0]["primitives"][0]["mode"] = 1; }),
        "only triangles are supported"},
+      {"a level of detail that is no node", fixture([](GltfFixture& f) {
+         f.json["nodes"][0]["extensions"] = {{"MSFT_lod", {{"ids", {5}}}}};
+       }),
+       "Models/Broken.gltf: node 0: bad MSFT_lod level 5"},
       {"cubic spline", fixture([](GltfFixture& f) {
          const int in = f.floats({0, 1}, "SCALAR");
          const int out = f.floats(std::vector<float>(18, 0.0f), "VEC3");
@@ -203,6 +207,41 @@ TEST_F(ModelFile, BrokenFilesGiveErrorsNamingTheFileAndTheReason) {
   }
   EXPECT_THAT(loadError("Models/Nowhere"),
               HasSubstr("no model \"Models/Nowhere\" (resources/Models/Nowhere.gltf or .glb)"));
+}
+
+TEST_F(ModelFile, ADistantLevelBecomesTheDistantMeshOfItsNode) {
+  GltfFixture f;
+  nlohmann::json full = f.triangles({0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1});
+  nlohmann::json light = f.triangles({0, 0, 0, 0, 0, 1, 1, 0, 0});
+  f.json["meshes"] = {{{"name", "Full"}, {"primitives", {full}}},
+                      {{"name", "Light"}, {"primitives", {light}}}};
+  // MSFT_lod: the node names the nodes that stand in for it from afar. No
+  // scene is given, so every node without a parent would be a top node.
+  f.json["extensionsUsed"] = {"MSFT_lod"};
+  f.json["nodes"] = {
+      {{"name", "Part"}, {"mesh", 0}, {"extensions", {{"MSFT_lod", {{"ids", {1}}}}}}},
+      {{"name", "Part.Distant"}, {"mesh", 1}}};
+  f.write(folder.path() / "Models/Levels.gltf");
+
+  Object& o = h.world().create("Unit");
+  auto& model = o.add<ModelInstance>();
+  model.distantFrom = 40.0f;
+  model.setModel(Model::load("Models/Levels"));
+  ASSERT_EQ(o.children().size(), 1u) << "the level is no node of its own";
+  const MeshFilter* part = o.find("Part")->get<MeshFilter>();
+  ASSERT_TRUE(part && part->mesh && part->distantMesh);
+  EXPECT_EQ(part->mesh->triangleCount(), 2u);
+  EXPECT_EQ(part->distantMesh->triangleCount(), 1u);
+  EXPECT_EQ(part->distantFrom, 40.0f);
+
+  // The game's orcs carry lighter meshes for their body, head, arms and club.
+  Object& orc = instance(h, "Orc", "Models/Orc1");
+  for (const char* node : {"Orc006", "Head", "ArmL", "ArmR", "Club"}) {
+    const MeshFilter* mf = orc.get<ModelInstance>()->node(node)->get<MeshFilter>();
+    ASSERT_TRUE(mf->distantMesh) << node;
+    EXPECT_LT(mf->distantMesh->triangleCount() * 4, mf->mesh->triangleCount() * 3) << node;
+    EXPECT_EQ(mf->distantFrom, ModelInstance::defaultDistantFrom);
+  }
 }
 
 TEST_F(ModelFile, AMissingModelInASceneNamesTheSceneObjectAndField) {

@@ -4,9 +4,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Frustum.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/ScreenGuard.h"
 #include "tests/support/Harness.h"
 
 namespace eng::test {
@@ -69,6 +73,57 @@ TEST(WorldCanvas, ElementDrawsAtItsWorldPositionWithItsRotation) {
   EXPECT_EQ(again.back().text, "450");
   bar->setActive(false);
   EXPECT_EQ(itemOf(UiSystem::of(h.world()).drawList(), *fill), nullptr);
+}
+
+TEST(WorldCanvas, BarsOutsideTheViewAreLeftOutOfTheList) {
+  ScreenGuard guard;
+  screen().width = 800;
+  screen().height = 480;
+  Harness h;
+  h.load("UiWorld");
+  // At the origin looking along +z: at depth 10 the view reaches x = +-9.62.
+  Camera& cam = h.world().create("Main Camera").add<Camera>();
+  cam.fieldOfView = 60.0f;
+  Object* bar = h.find("Canvas3D/LifeBar");  // 2 wide about its middle
+  Object* fill = h.find("Canvas3D/LifeBar/imgLife");
+  ASSERT_TRUE(bar && fill);
+  UiSystem& ui = UiSystem::of(h.world());
+  struct Case {
+    const char* where;
+    glm::vec3 at;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 10}, true},
+      {"behind", {0, 0, -10}, false},
+      {"across the right edge", {10.4f, 0, 10}, true},
+      {"just past the right edge", {11.5f, 0, 10}, false},
+      {"across the top edge", {0, 5.8f, 10}, true},
+      {"far above", {0, 40, 10}, false},
+  };
+  for (const Case& c : cases) {
+    bar->transform().setPosition(c.at);
+    const Frustum view = Frustum::of(cam);
+    const auto& list = ui.drawList(&view);
+    EXPECT_EQ(itemOf(list, *bar) != nullptr, c.seen) << c.where;
+    EXPECT_EQ(itemOf(list, *fill) != nullptr, c.seen) << c.where;
+    ASSERT_FALSE(list.empty()) << c.where;
+    EXPECT_EQ(list.back().text, "450") << "screen items stay: " << c.where;
+    EXPECT_EQ(ui.drawList().size(), 3u) << "without a view every item is listed: " << c.where;
+  }
+
+  // A world text is kept while its letters may reach into the view, though
+  // its own rectangle is outside it.
+  bar->transform().setPosition({12.0f, 0, 10});
+  Text& label = fill->add<Text>();
+  label.text = "a long name over the bar";
+  label.fontSize = 1;
+  fill->get<Image>()->setEnabled(false);
+  fill->transform().setPosition({-14.0f, 0, 10});  // its rectangle: x from -14 to -12
+  const Frustum view = Frustum::of(cam);
+  EXPECT_NE(itemOf(ui.drawList(&view), *fill), nullptr);
+  fill->transform().setPosition({-80.0f, 0, 10});
+  EXPECT_EQ(itemOf(ui.drawList(&view), *fill), nullptr);
 }
 
 }  // namespace
