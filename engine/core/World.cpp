@@ -131,7 +131,7 @@ void World::wake(Object& o) {
 }
 
 void World::wakeComponent(Behaviour& c) {
-  if (!c.object_->activeInHierarchy_ || c.destroyPending_) return;
+  if (!c.object_->activeInHierarchy_ || c.destroyPending()) return;
   if (!c.created_) {
     c.created_ = true;
     guarded(c, "create", [&] { c.onCreate(); });
@@ -153,7 +153,6 @@ void World::onComponentAdded(Behaviour& c) {
   components_.push_back(&c);
   byType_[c.type_].push_back(&c);
   orderedDirty_ = true;
-  if (c.object_->destroyPending_) c.destroyPending_ = true;
   if (!building() && c.object_->activeInHierarchy_) wakeComponent(c);
 }
 
@@ -199,18 +198,52 @@ void World::onEnabledChanged(Behaviour& c) {
 void World::onParentChanged(Object& o, Object* oldParent) {
   if (!oldParent) std::erase(roots_, &o);
   if (!o.parent_) roots_.push_back(&o);
+  // The end of the frame takes what stands under a dying object then.
+  const bool parentDying = o.parent_ && o.parent_->destroyPending_;
+  if (parentDying && !o.destroyPending_) {
+    markPending(o);
+    toDestroy_.push_back(&o);  // its hooks run even when the destruction is under way
+  } else if (!parentDying && o.destroyPending_ && !o.destroyRequested_) {
+    unmarkPending(o);
+  }
 }
 
-void World::destroy(Object& o) {
-  if (o.destroyPending_) return;
+void World::markPending(Object& o) {
   std::vector<Object*> stack{&o};
   while (!stack.empty()) {
     Object* at = stack.back();
     stack.pop_back();
     at->destroyPending_ = true;
-    for (auto& c : at->components_) c->destroyPending_ = true;
     for (Object* k : at->children_) stack.push_back(k);
   }
+}
+
+void World::unmarkPending(Object& o) {
+  std::vector<Object*> stack{&o};
+  while (!stack.empty()) {
+    Object* at = stack.back();
+    stack.pop_back();
+    if (at->destroyRequested_) continue;  // goes anyway, with its subtree
+    if (at->destroyHooksRun_) {
+      // Too late to stay: its hooks have run. It goes on its own.
+      at->destroyRequested_ = true;
+      toDestroy_.push_back(at);
+      continue;
+    }
+    at->destroyPending_ = false;
+    // Components destroyed on their own were left to go with the object.
+    for (auto& c : at->components_)
+      if (c->destroyPending_ && !c->hooksDone_) componentsToDestroy_.push_back(c.get());
+    for (Object* k : at->children_) stack.push_back(k);
+  }
+  // Components added while it was dying have had no hooks yet.
+  if (!building()) wake(o);
+}
+
+void World::destroy(Object& o) {
+  if (o.destroyRequested_) return;
+  o.destroyRequested_ = true;
+  if (!o.destroyPending_) markPending(o);
   toDestroy_.push_back(&o);
 }
 

@@ -114,6 +114,8 @@ class World {
   void runInterface();
   void endOfFrame();
   void destroyPending();
+  void markPending(Object& object);    // it and its subtree go with a dying ancestor
+  void unmarkPending(Object& object);  // moved out from under a dying ancestor
   void unloadScene();
   void releaseObject(Object* object);
   void servicesPhase(Phase phase);
