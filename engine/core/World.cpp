@@ -34,8 +34,9 @@ World::World() {
 }
 
 World::~World() {
-  for (Object* r : roots_) destroy(*r);
-  destroyPending();
+  // Every object goes with its hooks while the services are still there: the
+  // physics world must not outlive a collider, nor a collider the physics world.
+  destroyAll(false);
   for (auto h : sequences_) h.destroy();
   sequences_.clear();
   gCurrent = nullptr;
@@ -61,6 +62,8 @@ void World::Index::remove(const std::string& key, Object* o) {
 // ----- objects -----
 
 Object& World::newObject(std::string name, Object* parent) {
+  if (refusingObjects_)
+    throw std::logic_error("no new objects: destruction hooks kept making them at a teardown");
   auto made = std::unique_ptr<Object>(new Object(*this, std::move(name)));
   Object* o = made.get();
   objects_.emplace(o, std::move(made));

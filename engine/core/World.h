@@ -116,6 +116,9 @@ class World {
   void destroyPending();
   void markPending(Object& object);    // it and its subtree go with a dying ancestor
   void unmarkPending(Object& object);  // moved out from under a dying ancestor
+  // Destroys every root (but those kept alive, when spareKept) until none is
+  // left, also those the destruction hooks make on the way.
+  void destroyAll(bool spareKept);
   void unloadScene();
   void releaseObject(Object* object);
   void servicesPhase(Phase phase);
@@ -136,6 +139,7 @@ class World {
   std::vector<Sequence::Handle> sequences_;
   std::vector<Object*> pendingWake_;
   int buildDepth_ = 0;
+  bool refusingObjects_ = false;  // hooks kept making objects through a teardown
   std::string sceneName_;
   std::string pendingScene_;
   bool scenePending_ = false;
