@@ -148,13 +148,54 @@ void World::wakeComponent(Behaviour& c) {
 
 const std::vector<Behaviour*>& World::componentsOfType(const TypeInfo& type) const {
   static const std::vector<Behaviour*> none;
-  auto it = byType_.find(&type);
-  return it == byType_.end() ? none : it->second;
+  auto it = typeIndex_.find(&type);
+  return it == typeIndex_.end() ? none : it->second->components.compact();
+}
+
+World::TypeEntry& World::entryOf(const TypeInfo& type) {
+  TypeEntry*& entry = typeIndex_[&type];
+  if (!entry) {
+    types_.push_back(std::make_unique<TypeEntry>(TypeEntry{&type, {}}));
+    entry = types_.back().get();
+  }
+  return *entry;
+}
+
+Behaviour* World::firstActiveAndEnabled(std::type_index key, bool (*isA)(const Behaviour&)) const {
+  TypeMatches& m = matches_[key];
+  // All components of a type are a T or none is: the first one tells.
+  auto tell = [&](TypeEntry* entry) {
+    const detail::ComponentList& list = entry->components;
+    for (size_t i = 0; i < list.slots(); ++i)
+      if (const Behaviour* c = list.at(i)) {
+        if (isA(*c)) m.matching.push_back(entry);
+        return true;
+      }
+    return false;
+  };
+  std::erase_if(m.untold, tell);
+  for (; m.seen < types_.size(); ++m.seen)
+    if (!tell(types_[m.seen].get())) m.untold.push_back(types_[m.seen].get());
+  // The earliest of each matching list, and of those the earliest.
+  Behaviour* best = nullptr;
+  for (const TypeEntry* entry : m.matching) {
+    const detail::ComponentList& list = entry->components;
+    for (size_t i = 0; i < list.slots(); ++i) {
+      Behaviour* c = list.at(i);
+      if (!c) continue;
+      if (best && c->serial_ > best->serial_) break;
+      if (c->isActiveAndEnabled()) {
+        best = c;
+        break;
+      }
+    }
+  }
+  return best;
 }
 
 void World::onComponentAdded(Behaviour& c) {
   components_.push_back(&c);
-  byType_[c.type_].push_back(&c);
+  entryOf(*c.type_).components.add(&c);
   orderedDirty_ = true;
   if (!building() && c.object_->activeInHierarchy_) wakeComponent(c);
 }

@@ -71,9 +71,11 @@ void World::destroyPending() {
   releasedObjects.erase(std::unique(releasedObjects.begin(), releasedObjects.end()),
                         releasedObjects.end());
   auto gone = [](Behaviour* c) { return c->hooksDone_ || c->object_->destroyPending_; };
+  // Out of the lists by type first, while the components are there to read.
+  for (Behaviour* c : components_)
+    if (gone(c)) unlist(*c);
   std::erase_if(components_, gone);
   std::erase_if(toStart_, gone);
-  for (auto& [type, list] : byType_) std::erase_if(list, gone);
   orderedDirty_ = true;
   for (Behaviour* c : releasedComponents) {
     if (c->object_->destroyPending_) continue;  // goes with its object
@@ -81,6 +83,12 @@ void World::destroyPending() {
     std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
   }
   for (Object* o : releasedObjects) releaseObject(o);
+}
+
+void World::unlist(Behaviour& c) {
+  detail::ComponentList& list = typeIndex_.at(c.type_)->components;
+  list.remove(&c);
+  list.tidy();
 }
 
 void World::releaseObject(Object* o) {
