@@ -27,6 +27,8 @@ class Behaviour : public Handled {
   const TypeInfo& type() const { return *type_; }
   // Process-unique, from 1, never repeated.
   int32_t instanceId() const { return instanceId_; }
+  // Order of creation in the process (objects and components share the count).
+  uint64_t serial() const { return serial_; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

@@ -51,7 +51,12 @@ void Object::refreshActiveInHierarchy(bool parentActive) {
     world_->onActivated(*this);
   else
     world_->onDeactivated(*this);
-  for (Object* c : children_) c->refreshActiveInHierarchy(now);
+  // A copy: hooks may add, move or reparent children meanwhile. A child moved
+  // away has been refreshed by its move; the state read now is the latest,
+  // should a hook have shown or hidden this object again.
+  const std::vector<Object*> kids = children_;
+  for (Object* c : kids)
+    if (c->parent_ == this) c->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
 void Object::setParent(Object* parent, bool keepWorld) {

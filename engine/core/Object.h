@@ -93,7 +93,9 @@ class Object : public Handled {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool destroyPending_ = false;
+  bool destroyPending_ = false;    // it or an ancestor goes at the end of the frame
+  bool destroyRequested_ = false;  // destroy was asked of this object itself
+  bool destroyHooksRun_ = false;   // its components' destruction hooks have run
   bool keepAlive_ = false;
   Transform transform_;
   Object* parent_ = nullptr;

@@ -34,8 +34,9 @@ World::World() {
 }
 
 World::~World() {
-  for (Object* r : roots_) destroy(*r);
-  destroyPending();
+  // Every object goes with its hooks while the services are still there: the
+  // physics world must not outlive a collider, nor a collider the physics world.
+  destroyAll(false);
   for (auto h : sequences_) h.destroy();
   sequences_.clear();
   gCurrent = nullptr;
@@ -61,6 +62,8 @@ void World::Index::remove(const std::string& key, Object* o) {
 // ----- objects -----
 
 Object& World::newObject(std::string name, Object* parent) {
+  if (refusingObjects_)
+    throw std::logic_error("no new objects: destruction hooks kept making them at a teardown");
   auto made = std::unique_ptr<Object>(new Object(*this, std::move(name)));
   Object* o = made.get();
   objects_.emplace(o, std::move(made));
@@ -131,7 +134,7 @@ void World::wake(Object& o) {
 }
 
 void World::wakeComponent(Behaviour& c) {
-  if (!c.object_->activeInHierarchy_ || c.destroyPending_) return;
+  if (!c.object_->activeInHierarchy_ || c.destroyPending()) return;
   if (!c.created_) {
     c.created_ = true;
     guarded(c, "create", [&] { c.onCreate(); });
@@ -145,15 +148,55 @@ void World::wakeComponent(Behaviour& c) {
 
 const std::vector<Behaviour*>& World::componentsOfType(const TypeInfo& type) const {
   static const std::vector<Behaviour*> none;
-  auto it = byType_.find(&type);
-  return it == byType_.end() ? none : it->second;
+  auto it = typeIndex_.find(&type);
+  return it == typeIndex_.end() ? none : it->second->components.compact();
+}
+
+World::TypeEntry& World::entryOf(const TypeInfo& type) {
+  TypeEntry*& entry = typeIndex_[&type];
+  if (!entry) {
+    types_.push_back(std::make_unique<TypeEntry>(TypeEntry{&type, {}}));
+    entry = types_.back().get();
+  }
+  return *entry;
+}
+
+Behaviour* World::firstActiveAndEnabled(std::type_index key, bool (*isA)(const Behaviour&)) const {
+  TypeMatches& m = matches_[key];
+  // All components of a type are a T or none is: the first one tells.
+  auto tell = [&](TypeEntry* entry) {
+    const detail::ComponentList& list = entry->components;
+    for (size_t i = 0; i < list.slots(); ++i)
+      if (const Behaviour* c = list.at(i)) {
+        if (isA(*c)) m.matching.push_back(entry);
+        return true;
+      }
+    return false;
+  };
+  std::erase_if(m.untold, tell);
+  for (; m.seen < types_.size(); ++m.seen)
+    if (!tell(types_[m.seen].get())) m.untold.push_back(types_[m.seen].get());
+  // The earliest of each matching list, and of those the earliest.
+  Behaviour* best = nullptr;
+  for (const TypeEntry* entry : m.matching) {
+    const detail::ComponentList& list = entry->components;
+    for (size_t i = 0; i < list.slots(); ++i) {
+      Behaviour* c = list.at(i);
+      if (!c) continue;
+      if (best && c->serial_ > best->serial_) break;
+      if (c->isActiveAndEnabled()) {
+        best = c;
+        break;
+      }
+    }
+  }
+  return best;
 }
 
 void World::onComponentAdded(Behaviour& c) {
   components_.push_back(&c);
-  byType_[c.type_].push_back(&c);
+  entryOf(*c.type_).components.add(&c);
   orderedDirty_ = true;
-  if (c.object_->destroyPending_) c.destroyPending_ = true;
   if (!building() && c.object_->activeInHierarchy_) wakeComponent(c);
 }
 
@@ -199,18 +242,52 @@ void World::onEnabledChanged(Behaviour& c) {
 void World::onParentChanged(Object& o, Object* oldParent) {
   if (!oldParent) std::erase(roots_, &o);
   if (!o.parent_) roots_.push_back(&o);
+  // The end of the frame takes what stands under a dying object then.
+  const bool parentDying = o.parent_ && o.parent_->destroyPending_;
+  if (parentDying && !o.destroyPending_) {
+    markPending(o);
+    toDestroy_.push_back(&o);  // its hooks run even when the destruction is under way
+  } else if (!parentDying && o.destroyPending_ && !o.destroyRequested_) {
+    unmarkPending(o);
+  }
 }
 
-void World::destroy(Object& o) {
-  if (o.destroyPending_) return;
+void World::markPending(Object& o) {
   std::vector<Object*> stack{&o};
   while (!stack.empty()) {
     Object* at = stack.back();
     stack.pop_back();
     at->destroyPending_ = true;
-    for (auto& c : at->components_) c->destroyPending_ = true;
     for (Object* k : at->children_) stack.push_back(k);
   }
+}
+
+void World::unmarkPending(Object& o) {
+  std::vector<Object*> stack{&o};
+  while (!stack.empty()) {
+    Object* at = stack.back();
+    stack.pop_back();
+    if (at->destroyRequested_) continue;  // goes anyway, with its subtree
+    if (at->destroyHooksRun_) {
+      // Too late to stay: its hooks have run. It goes on its own.
+      at->destroyRequested_ = true;
+      toDestroy_.push_back(at);
+      continue;
+    }
+    at->destroyPending_ = false;
+    // Components destroyed on their own were left to go with the object.
+    for (auto& c : at->components_)
+      if (c->destroyPending_ && !c->hooksDone_) componentsToDestroy_.push_back(c.get());
+    for (Object* k : at->children_) stack.push_back(k);
+  }
+  // Components added while it was dying have had no hooks yet.
+  if (!building()) wake(o);
+}
+
+void World::destroy(Object& o) {
+  if (o.destroyRequested_) return;
+  o.destroyRequested_ = true;
+  if (!o.destroyPending_) markPending(o);
   toDestroy_.push_back(&o);
 }
 

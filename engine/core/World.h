@@ -16,6 +16,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/ComponentList.h"
 
 namespace eng {
 
@@ -47,7 +48,8 @@ class World {
   Object* find(std::string_view nameOrPath) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
-  // The first active and enabled component of type T, in creation order.
+  // The first active and enabled component that is a T (its type or a
+  // subtype), in creation order. Reads only the lists of the types that are a T.
   template <class T>
   T* findComponent() const;
   // Every live component of exactly this registered type, in creation order,
@@ -97,6 +99,16 @@ class World {
 
  private:
   friend class SceneBuilder;
+  struct TypeEntry {
+    const TypeInfo* type;
+    detail::ComponentList components;  // live ones, creation order
+  };
+  // The types that are a given C++ type, learnt as types turn up.
+  struct TypeMatches {
+    size_t seen = 0;                   // of types_, told apart so far
+    std::vector<TypeEntry*> matching;  // in the order of types_
+    std::vector<TypeEntry*> untold;    // had no component to tell by
+  };
   struct Index {
     std::unordered_map<std::string, std::vector<Object*>> byKey;
     void add(const std::string& key, Object* o);
@@ -114,9 +126,17 @@ class World {
   void runInterface();
   void endOfFrame();
   void destroyPending();
+  void markPending(Object& object);    // it and its subtree go with a dying ancestor
+  void unmarkPending(Object& object);  // moved out from under a dying ancestor
+  // Destroys every root (but those kept alive, when spareKept) until none is
+  // left, also those the destruction hooks make on the way.
+  void destroyAll(bool spareKept);
   void unloadScene();
   void releaseObject(Object* object);
+  void unlist(Behaviour& component);  // out of the frame's and the lookups' lists
   void servicesPhase(Phase phase);
+  TypeEntry& entryOf(const TypeInfo& type);
+  Behaviour* firstActiveAndEnabled(std::type_index key, bool (*isA)(const Behaviour&)) const;
   std::vector<Behaviour*>& ordered();  // live components by (order, creation)
 
   Time time_;
@@ -124,8 +144,10 @@ class World {
   std::unordered_map<Object*, std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   Index names_, tags_;
-  std::vector<Behaviour*> components_;  // every live component, creation order
-  std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> byType_;
+  std::vector<Behaviour*> components_;             // every live component, creation order
+  std::vector<std::unique_ptr<TypeEntry>> types_;  // in the order first met
+  std::unordered_map<const TypeInfo*, TypeEntry*> typeIndex_;
+  mutable std::unordered_map<std::type_index, TypeMatches> matches_;
   std::vector<Behaviour*> ordered_;
   bool orderedDirty_ = true;
   std::vector<Behaviour*> toStart_;
@@ -134,6 +156,7 @@ class World {
   std::vector<Sequence::Handle> sequences_;
   std::vector<Object*> pendingWake_;
   int buildDepth_ = 0;
+  bool refusingObjects_ = false;  // hooks kept making objects through a teardown
   std::string sceneName_;
   std::string pendingScene_;
   bool scenePending_ = false;
@@ -153,9 +176,9 @@ inline Time& time() {
 
 template <class T>
 T* World::findComponent() const {
-  for (Behaviour* c : components_)
-    if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
-  return nullptr;
+  Behaviour* found = firstActiveAndEnabled(
+      typeid(T), [](const Behaviour& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  return found ? dynamic_cast<T*>(found) : nullptr;
 }
 
 }  // namespace eng

@@ -33,12 +33,13 @@ void World::destroyPending() {
   // Hooks first, children before parents, until no hook asks for more.
   while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
     for (Behaviour* c : take(componentsToDestroy_)) {
-      if (c->object_->destroyPending_) continue;  // goes with its object
+      if (c->hooksDone_ || c->object_->destroyPending_) continue;  // done, or goes with its object
       finish(*c);
       releasedComponents.push_back(c);
     }
     for (Object* o : take(toDestroy_)) {
-      std::vector<Object*> order;  // post-order: children first
+      if (!o->destroyPending_) continue;  // moved out from under a dying parent since
+      std::vector<Object*> order;         // post-order: children first
       std::vector<std::pair<Object*, size_t>> stack{{o, 0}};
       while (!stack.empty()) {
         auto& [at, next] = stack.back();
@@ -51,6 +52,8 @@ void World::destroyPending() {
         }
       }
       for (Object* at : order) {
+        if (!at->destroyPending_) continue;  // a hook has just moved it out
+        at->destroyHooksRun_ = true;
         std::vector<Behaviour*> comps;
         for (auto& c : at->components_) comps.push_back(c.get());
         for (Behaviour* c : comps) finish(*c);
@@ -59,18 +62,33 @@ void World::destroyPending() {
     }
   }
   if (releasedComponents.empty() && releasedObjects.empty()) return;
-  // Only now do handles read empty.
-  auto gone = [&](Behaviour* c) { return c->destroyPending_ || c->object_->destroyPending_; };
+  // Only now do handles read empty. An object goes with its subtree, once,
+  // unless it stands under another that goes.
+  std::erase_if(releasedObjects, [](Object* o) {
+    return !o->destroyPending_ || (o->parent_ && o->parent_->destroyPending_);
+  });
+  std::sort(releasedObjects.begin(), releasedObjects.end());
+  releasedObjects.erase(std::unique(releasedObjects.begin(), releasedObjects.end()),
+                        releasedObjects.end());
+  auto gone = [](Behaviour* c) { return c->hooksDone_ || c->object_->destroyPending_; };
+  // Out of the lists by type first, while the components are there to read.
+  for (Behaviour* c : components_)
+    if (gone(c)) unlist(*c);
   std::erase_if(components_, gone);
   std::erase_if(toStart_, gone);
-  for (auto& [type, list] : byType_) std::erase_if(list, gone);
   orderedDirty_ = true;
   for (Behaviour* c : releasedComponents) {
+    if (c->object_->destroyPending_) continue;  // goes with its object
     auto& list = c->object_->components_;
     std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
   }
-  for (Object* o : releasedObjects)
-    if (!(o->parent_ && o->parent_->destroyPending_)) releaseObject(o);  // else with its parent
+  for (Object* o : releasedObjects) releaseObject(o);
+}
+
+void World::unlist(Behaviour& c) {
+  detail::ComponentList& list = typeIndex_.at(c.type_)->components;
+  list.remove(&c);
+  list.tidy();
 }
 
 void World::releaseObject(Object* o) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/detail/WorldHooks.h"
 
@@ -18,12 +19,31 @@ void World::loadScene(std::string name) {
   scenePending_ = true;
 }
 
+void World::destroyAll(bool spareKept) {
+  // Rounds of hooks may make more objects; a hundred rounds are plenty for any
+  // chain of debris, so after that new objects are refused and the last round ends it.
+  constexpr int roundsBeforeRefusing = 100;
+  for (int round = 1;; ++round) {
+    bool any = false;
+    for (Object* r : std::vector<Object*>(roots_))
+      if (!(spareKept && r->keepAlive_)) {
+        destroy(*r);
+        any = true;
+      }
+    if (!any) break;
+    if (round == roundsBeforeRefusing) {
+      log("World#teardown: destruction hooks still make objects after " +
+          std::to_string(roundsBeforeRefusing) + " rounds; new ones are refused");
+      refusingObjects_ = true;
+    }
+    destroyPending();
+  }
+  refusingObjects_ = false;
+}
+
 void World::unloadScene() {
   for (size_t i = 0; i < services_.size(); ++i) services_[i]->onSceneUnloading(*this);
-  std::vector<Object*> roots = roots_;
-  for (Object* r : roots)
-    if (!r->keepAlive_) destroy(*r);
-  destroyPending();
+  destroyAll(true);
 }
 
 void World::loadSceneNow(const std::string& name) {
@@ -36,9 +56,7 @@ void World::loadSceneNow(const std::string& name) {
   } catch (...) {
     --buildDepth_;
     pendingWake_.clear();
-    for (Object* r : std::vector<Object*>(roots_))
-      if (!r->keepAlive_) destroy(*r);
-    destroyPending();
+    destroyAll(true);
     sceneName_.clear();
     throw;
   }

@@ -76,6 +76,33 @@ TEST(Frame, InactiveObjectsWaitForActivation) {
   EXPECT_EQ(journal().back(), "child:disable");
 }
 
+// Hiding walks the children it found; their hooks may add and move children meanwhile.
+TEST(Frame, HooksMayChangeTheHierarchyWhileItIsHidden) {
+  Harness h;
+  Object& squad = h.world().create("squad");
+  Object& elsewhere = h.world().create("elsewhere");
+  std::vector<HookProbe*> members;
+  for (const char* name : {"a", "b", "c"}) {
+    HookProbe& p = h.world().create(name, &squad).add<HookProbe>();
+    p.label = name;
+    members.push_back(&p);
+  }
+  // a's hook outgrows the squad's list of children; b's moves c out before c's turn.
+  members[0]->whenDisabled = [&squad](HookProbe& self) {
+    for (int i = 0; i < 8; ++i) self.world().create("recruit", &squad);
+  };
+  members[1]->whenDisabled = [&](HookProbe&) { members[2]->object().setParent(&elsewhere); };
+  journal().clear();
+  squad.setActive(false);
+  EXPECT_THAT(journal(), ElementsAre("a:disable", "b:disable"));
+  EXPECT_TRUE(members[2]->isActiveAndEnabled());
+  ASSERT_EQ(squad.children().size(), 10u);
+  for (Object* k : squad.children()) EXPECT_FALSE(k->activeInHierarchy());
+  squad.setActive(true);
+  EXPECT_THAT(journal(), ElementsAre("a:disable", "b:disable", "a:enable", "b:enable"));
+  for (HookProbe* p : members) p->whenDisabled = nullptr;
+}
+
 TEST(Frame, DisabledComponentSkipsUpdatesButKeepsItsObject) {
   Harness h;
   Probe& p = probe(h.world(), "p");
@@ -134,6 +161,81 @@ TEST(Destruction, ChildrenBeforeParents) {
                           "parent:disable", "parent:destroy", "other:disable", "other:destroy"));
   EXPECT_FALSE(otherRef);
   EXPECT_EQ(h.world().objectCount(), 0u);
+}
+
+// At the end of the frame destruction follows the hierarchy as it then stands:
+// what was moved under a dying object goes with it (also when a destruction
+// hook moves it there), what was moved out from under it stays.
+TEST(Destruction, PendingMarkFollowsTheHierarchy) {
+  Harness h;
+  HookProbe& dying = h.world().create("dying").add<HookProbe>();
+  dying.label = "dying";
+  Probe& joiner = probe(h.world(), "joiner");
+  Probe& leaver = probe(h.world(), "leaver", &dying.object());
+  Probe& adopted = probe(h.world(), "adopted");
+  dying.whenDestroyed = [&](HookProbe& self) { adopted.object().setParent(&self.object()); };
+  Ref<Object> joinerRef = &joiner.object(), leaverRef = &leaver.object();
+  Ref<Object> adoptedRef = &adopted.object();
+  h.step();
+  h.world().destroy(dying.object());
+  joiner.object().setParent(&dying.object());
+  leaver.object().setParent(nullptr);
+  EXPECT_TRUE(joiner.destroyPending());
+  EXPECT_FALSE(leaver.destroyPending());
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(),
+              ElementsAre("dying:update", "joiner:update", "leaver:update", "adopted:update",
+                          "dying:interface", "joiner:interface", "leaver:interface",
+                          "adopted:interface", "joiner:disable", "joiner:destroy", "dying:disable",
+                          "dying:destroy", "adopted:disable", "adopted:destroy"));
+  EXPECT_FALSE(joinerRef);
+  EXPECT_FALSE(adoptedRef);
+  // The one that left lives on as any other object, until it is destroyed itself.
+  ASSERT_TRUE(leaverRef);
+  EXPECT_EQ(h.find("leaver"), leaverRef.get());
+  journal().clear();
+  h.step();
+  h.world().destroy(*leaverRef);
+  h.step();
+  EXPECT_THAT(journal(), ElementsAre("leaver:update", "leaver:interface", "leaver:update",
+                                     "leaver:interface", "leaver:disable", "leaver:destroy"));
+  EXPECT_FALSE(leaverRef);
+  EXPECT_EQ(h.world().objectCount(), 0u);
+}
+
+// During the destruction hooks: a child whose hooks have not run yet can still
+// be saved, one whose hooks have run goes anyway; a component destroyed on its
+// own still goes when its object is saved.
+TEST(Destruction, LeavingADyingParentDuringItsHooks) {
+  Harness h;
+  HookProbe& parent = h.world().create("parent").add<HookProbe>();
+  parent.label = "parent";
+  HookProbe& first = h.world().create("first", &parent.object()).add<HookProbe>();
+  first.label = "first";
+  Probe& saved = probe(h.world(), "saved", &parent.object());
+  Probe& savedsOwn = saved.object().add<Probe>();
+  savedsOwn.label = "savedsOwn";
+  first.whenDestroyed = [&](HookProbe&) { saved.object().setParent(nullptr); };
+  parent.whenDestroyed = [&](HookProbe&) { first.object().setParent(nullptr); };
+  Ref<Object> firstRef = &first.object(), savedRef = &saved.object();
+  h.step();
+  h.world().destroy(savedsOwn);
+  h.world().destroy(parent.object());
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(),
+              ElementsAre("parent:update", "first:update", "saved:update", "savedsOwn:update",
+                          "parent:interface", "first:interface", "saved:interface",
+                          "savedsOwn:interface", "first:disable", "first:destroy", "parent:disable",
+                          "parent:destroy", "savedsOwn:disable", "savedsOwn:destroy"));
+  EXPECT_FALSE(firstRef);
+  ASSERT_TRUE(savedRef);
+  EXPECT_EQ(saved.object().components().size(), 1u);
+  EXPECT_EQ(h.world().objectCount(), 1u);
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(), ElementsAre("saved:update", "saved:interface"));
 }
 
 // Destroys its partner when destroyed.

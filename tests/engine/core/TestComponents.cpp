@@ -34,4 +34,8 @@ ENG_COMPONENT(LateProbe, 200) {
   t.inherit<Probe>();
 }
 
+ENG_COMPONENT(HookProbe, 100) {
+  t.inherit<Probe>();
+}
+
 }  // namespace eng::test

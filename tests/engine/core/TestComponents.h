@@ -1,5 +1,6 @@
 #pragma once
 // Small components that record what the engine did to them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,20 @@ class Probe : public Behaviour {
 
 // Runs after Probe in every phase.
 class LateProbe : public Probe {};
+
+// A probe that also runs the test's own game code in its disable and destroy hooks.
+class HookProbe : public Probe {
+ public:
+  std::function<void(HookProbe&)> whenDisabled, whenDestroyed;
+
+  void onDisable() override {
+    Probe::onDisable();
+    if (whenDisabled) whenDisabled(*this);
+  }
+  void onDestroy() override {
+    Probe::onDestroy();
+    if (whenDestroyed) whenDestroyed(*this);
+  }
+};
 
 }  // namespace eng::test
