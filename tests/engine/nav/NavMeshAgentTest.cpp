@@ -156,27 +156,32 @@ TEST_F(Walk, WritingThePositionWarpsTheAgentAndItWalksOn) {
 TEST_F(Walk, APlaceAndAnOrderInOneFrameWalkFromTheNewPlace) {
   const glm::vec3 door{10, 0, 15};
   const glm::vec3 offMesh{0, 0, 80};
+  using Switch = void (*)(NavMeshAgent&, bool);
+  const Switch stayOn = nullptr;
+  const Switch component = [](NavMeshAgent& a, bool on) { a.setEnabled(on); };
+  const Switch object = [](NavMeshAgent& a, bool on) { a.object().setActive(on); };
   struct Case {
     const char* name;
     glm::vec3 from;
-    bool startsOff;  // switched off before the call
+    Switch off;  // switched off before the call and on in it
     bool orderFirst;
   } cases[] = {
-      {"switch on, place, order", west, true, false},
-      {"switch on off the mesh, place, order", offMesh, true, false},
-      {"place, order while on", west, false, false},
-      {"place from off the mesh, order", offMesh, false, false},
-      {"order, place", west, false, true},
+      {"switch on, place, order", west, component, false},
+      {"switch on off the mesh, place, order", offMesh, component, false},
+      {"show off the mesh, place, order", offMesh, object, false},
+      {"place, order while on", west, stayOn, false},
+      {"place from off the mesh, order", offMesh, stayOn, false},
+      {"order, place", west, stayOn, true},
   };
   const float fromDoor = pathLength(nav.findPath(door, east));
   ASSERT_LT(fromDoor, 30.0f);  // far shorter than the way round the wall from the west
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NavMeshAgent& a = addAgent(h.world(), c.from);
-    if (c.startsOff) a.setEnabled(false);
+    if (c.off) c.off(a, false);
     h.step();
 
-    if (c.startsOff) a.setEnabled(true);
+    if (c.off) c.off(a, true);
     if (c.orderFirst) {
       EXPECT_TRUE(a.setDestination(east));
       a.object().transform().setPosition(door);
