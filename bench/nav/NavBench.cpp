@@ -3,6 +3,8 @@
 // build/bench/bench/bench_nav.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshWalkable.h"
 #include "engine/nav/Navigation.h"
 
@@ -78,6 +81,11 @@ void BM_NavigationUpdate(benchmark::State& state) {
     }
   }
   state.counters["agents"] = count;
+  // The process's peak, so it speaks for this benchmark when run alone
+  // (--benchmark_filter=BM_NavigationUpdate/agents:2000/hilly:0).
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_NavigationUpdate)
     ->ArgsProduct({{500, 2000}, {0, 1}})
@@ -93,6 +101,32 @@ void BM_OrderAcrossTheMap(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(a.setDestination({450, 0, 450}));
 }
 BENCHMARK(BM_OrderAcrossTheMap)->Arg(0)->Arg(1)->ArgName("hilly")->Unit(benchmark::kMicrosecond);
+
+// Short orders on a map with many buildings standing: an order should not
+// cost more for every obstacle on the map. arg: obstacles.
+void BM_OrderAmongObstacles(benchmark::State& state) {
+  Map map(false);
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {  // a grid of huts, 30 units apart
+    eng::Object& o = map.world->create("Hut");
+    o.transform().setPosition({-450.0f + (i % 32) * 30.0f, 0, -450.0f + (i / 32) * 30.0f});
+    o.add<eng::NavMeshObstacle>().size = {6, 4, 6};
+  }
+  eng::Object& o = map.world->create("Unit");
+  o.transform().setPosition({15, 0, 15});
+  eng::NavMeshAgent& a = o.add<eng::NavMeshAgent>();
+  map.world->step(1.0f / 60.0f);  // the obstacles are cut
+  bool back = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a.setDestination(back ? glm::vec3(15, 0, 15) : glm::vec3(25, 0, 20)));
+    back = !back;
+  }
+}
+BENCHMARK(BM_OrderAmongObstacles)
+    ->Arg(0)
+    ->Arg(1000)
+    ->ArgName("obstacles")
+    ->Unit(benchmark::kMicrosecond);
 
 // Building the mesh of the whole map, as at a scene load.
 void BM_BuildTheMap(benchmark::State& state) {

@@ -82,6 +82,6 @@ void BM_Frame(benchmark::State& state, const char* scene) {
 }
 
 BENCHMARK_CAPTURE(BM_Frame, Demo, "Demo")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_Frame, DrawCrowd, "DrawCrowd")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(BM_Frame, DemoCrowd, "DemoCrowd")->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

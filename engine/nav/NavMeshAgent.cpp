@@ -33,9 +33,10 @@ ENG_COMPONENT(NavMeshAgent, order::Data) {
 }
 
 namespace {
-constexpr float kArrived = 0.05f;   // the path ends this close to its end at least
-constexpr float kTurnSpeed = 0.1f;  // slower motion leaves the heading alone
-constexpr float kWarpMove = 1e-3f;  // a write moving the object less is no warp
+constexpr float kArrived = 0.05f;      // the path ends this close to its end at least
+constexpr float kTurnSpeed = 0.1f;     // slower motion leaves the heading alone
+constexpr float kWarpMove = 1e-3f;     // a write moving the object less is no warp
+constexpr float kSameHeading = 1e-4f;  // radians; a smaller turn leaves the rotation as it is
 const glm::vec3 kZero{0.0f};
 }  // namespace
 
@@ -55,7 +56,9 @@ void NavMeshAgent::onDisable() {
 bool NavMeshAgent::setDestination(glm::vec3 target) {
   if (!isActiveAndEnabled()) return false;
   detail::NavMeshData* data = Navigation::of(world()).ready();
-  if (!data || crowdIndex_ < 0) return false;
+  if (!data) return false;
+  takeWrite(*data);  // plan from where the object was put, not from where the agent last stood
+  if (crowdIndex_ < 0) return false;
   glm::vec3 goal;
   const dtPolyRef goalRef = data->nearest(target, Navigation::destinationExtents, goal);
   if (!goalRef) return false;
@@ -233,15 +236,19 @@ void NavMeshAgent::noteOwnWrite() {
   written_ = transform().position();
 }
 
+// Someone else moved the object since the agent last looked: it warps there
+// (onto the mesh, for an agent that was off it). Turning it is no warp.
+void NavMeshAgent::takeWrite(detail::NavMeshData& data) {
+  const Transform& t = transform();
+  if (t.changeSerial() == seenSerial_) return;
+  const glm::vec3 at = t.position();
+  const bool moved = glm::distance(at, written_) > kWarpMove;
+  noteOwnWrite();
+  if (moved) placeAt(data, at);
+}
+
 void NavMeshAgent::beforeCrowd(detail::NavMeshData& data) {
-  Transform& t = transform();
-  if (t.changeSerial() != seenSerial_) {
-    const glm::vec3 at = t.position();
-    const bool moved = glm::distance(at, written_) > kWarpMove;
-    noteOwnWrite();
-    // Someone else moved the object (turning it is no warp).
-    if (moved) placeAt(data, at);
-  }
+  takeWrite(data);
   if (crowdIndex_ < 0) return;
   applySettings(data, false);
   if (route_ && !stopped_ && !route_->feed(data, crowdIndex_, false)) replan(data);
@@ -270,18 +277,20 @@ void NavMeshAgent::afterCrowd(detail::NavMeshData& data, float dt) {
   Transform& t = transform();
   const glm::vec3 v = detail::toVec(ag->vel);
   const float flatSpeed = std::sqrt(v.x * v.x + v.z * v.z);
-  const bool moved = glm::distance(at, written_) > 0.0f;
-  if (!moved && flatSpeed <= kTurnSpeed) return;
-  if (moved) t.setPosition(at);
+  const bool moved = at != written_;
+  float turn = 0.0f, have = 0.0f;
   if (flatSpeed > kTurnSpeed) {
-    const float want = std::atan2(v.x, v.z);
     const glm::vec3 f = t.forward();
-    const float have = std::atan2(f.x, f.z);
-    float turn = std::remainder(want - have, 2.0f * std::numbers::pi_v<float>);
+    have = std::atan2(f.x, f.z);
+    turn = std::remainder(std::atan2(v.x, v.z) - have, 2.0f * std::numbers::pi_v<float>);
     const float most = glm::radians(angularSpeed) * dt;
     if (angularSpeed > 0.0f && std::abs(turn) > most) turn = std::copysign(most, turn);
-    t.setRotation(eulerToQuat({0.0f, glm::degrees(have + turn), 0.0f}));
   }
+  // Each write marks the object's whole model for a new matrix: only what changed.
+  const bool turns = std::abs(turn) > kSameHeading;
+  if (!moved && !turns) return;
+  if (moved) t.setPosition(at);
+  if (turns) t.setRotation(glm::angleAxis(have + turn, glm::vec3(0.0f, 1.0f, 0.0f)));
   noteOwnWrite();
 }
 

@@ -4,7 +4,9 @@
 // ground within Navigation::placementExtents of its object; otherwise it is
 // off the mesh and orders do nothing. In the navigation phase its object
 // follows it and turns toward its motion; writing the object's position
-// warps it there.
+// warps it there (at the next navigation phase, or at once when an order
+// follows, so the order is planned from the new place).
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -68,6 +70,7 @@ class NavMeshAgent : public Behaviour {
   bool enter(detail::NavMeshData& data);                 // join the crowd at the object's place
   void leave(detail::NavMeshData& data);                 // leave the crowd, dropping the path
   void forget();                                         // the mesh is gone
+  void takeWrite(detail::NavMeshData& data);             // warp to a place written by others
   void beforeCrowd(detail::NavMeshData& data);           // warps, settings, the next stretch
   void afterCrowd(detail::NavMeshData& data, float dt);  // arrival, the object follows
   void meshChanged(detail::NavMeshData& data);           // plan again if the path was cut
@@ -80,6 +83,7 @@ class NavMeshAgent : public Behaviour {
   void noteOwnWrite();
 
   int crowdIndex_ = -1;  // slot in the crowd, -1 while off the mesh
+  size_t navSlot_ = 0;   // place in the navigation's list of enabled agents
   bool stopped_ = false;
   uint64_t seenSerial_ = 0;                    // transform serial after the last write seen
   glm::vec3 written_{0.0f};                    // the object's position after the last write seen

@@ -94,7 +94,9 @@ void Navigation::rebuild() {
     log("Navigation#rebuild: " + error);
     return;
   }
-  cutObstacles();
+  newObstacles_.clear();
+  for (NavMeshObstacle* o : obstacles_) cut(*o);
+  data_->update();
   for (NavMeshAgent* a : agents_)
     if (!a->isOnNavMesh()) a->enter(*data_);
 }
@@ -108,9 +110,16 @@ void Navigation::drop() {
   data_.reset();
 }
 
+// Orders and queries come here, many a frame: only obstacles switched on or
+// off since the last look are cut; moves are looked for once a frame.
 detail::NavMeshData* Navigation::ready() {
   if (buildDue_) rebuild();
-  if (data_) cutObstacles();
+  if (!data_) return nullptr;
+  if (!newObstacles_.empty()) {
+    for (NavMeshObstacle* o : newObstacles_) cut(*o);
+    newObstacles_.clear();
+  }
+  if (data_->update()) meshChanged();
   return data_.get();
 }
 
@@ -157,6 +166,7 @@ std::vector<glm::vec3> Navigation::findPath(glm::vec3 from, glm::vec3 to) {
 // ----- agents and obstacles -----
 
 void Navigation::addAgent(NavMeshAgent& agent) {
+  agent.navSlot_ = agents_.size();
   agents_.push_back(&agent);
   if (!buildDue_ && data_) agent.enter(*data_);  // else placed when the mesh is built
 }
@@ -167,65 +177,71 @@ void Navigation::removeAgent(NavMeshAgent& agent) {
   } else {
     agent.forget();
   }
-  std::erase(agents_, &agent);
+  // Swapped with the last: removal costs the same however many walk.
+  const size_t slot = agent.navSlot_;
+  if (slot < agents_.size() && agents_[slot] == &agent) {
+    agents_[slot] = agents_.back();
+    agents_[slot]->navSlot_ = slot;
+    agents_.pop_back();
+  }
 }
 
 void Navigation::addObstacle(NavMeshObstacle& obstacle) {
   obstacle.seen_ = false;
   obstacles_.push_back(&obstacle);
+  newObstacles_.push_back(&obstacle);
 }
 
 void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
   if (data_ && obstacle.cutRef_) data_->removeBox(obstacle.cutRef_);
   obstacle.cutRef_ = 0;
   std::erase(obstacles_, &obstacle);
+  std::erase(newObstacles_, &obstacle);
 }
 
-void Navigation::cutObstacles() {
-  const detail::BuildConfig& config = data_->config();
-  for (NavMeshObstacle* o : obstacles_) {
-    const Transform& t = o->transform();
-    if (o->seen_ && o->seenSerial_ == t.changeSerial() && o->seenSize_ == o->size &&
-        o->seenCenter_ == o->center && o->seenCarve_ == o->carve && (o->cutRef_ || !o->carve))
-      continue;
-    o->seen_ = true;
-    o->seenSerial_ = t.changeSerial();
-    o->seenSize_ = o->size;
-    o->seenCenter_ = o->center;
-    o->seenCarve_ = o->carve;
-    if (!o->carve) {
-      if (o->cutRef_) data_->removeBox(o->cutRef_);
-      o->cutRef_ = 0;
-      continue;
-    }
-    // Widened by the agents' clearance, and reaching down by their height:
-    // ground just under the box leaves no room to stand either.
-    glm::vec3 center = t.transformPoint(o->center);
-    glm::vec3 half = glm::abs(o->size * t.lossyScale()) * 0.5f;
-    half += glm::vec3(config.agentRadius, config.agentHeight * 0.5f, config.agentRadius);
-    center.y -= config.agentHeight * 0.5f;
-    const glm::vec3 f = t.forward();
-    const float yaw = std::atan2(f.x, f.z);
-    if (o->cutRef_) {
-      const float turn =
-          std::abs(std::remainder(yaw - o->cutYaw_, 2.0f * std::numbers::pi_v<float>));
-      const glm::vec3 grown = glm::abs(half - o->cutHalf_);
-      if (glm::distance(center, o->cutCenter_) < kRecutMove && turn < kRecutTurn &&
-          std::max({grown.x, grown.y, grown.z}) < kRecutSize)
-        continue;
-      data_->removeBox(o->cutRef_);
-    }
-    o->cutRef_ = data_->addBox(center, half, yaw);
-    o->cutCenter_ = center;
-    o->cutHalf_ = half;
-    o->cutYaw_ = yaw;
-    if (!o->cutRef_ && !reportedFull_) {
-      reportedFull_ = true;
-      log("Navigation#obstacle: the tile cache is full (" + std::to_string(config.maxObstacles) +
-          ")");
-    }
+// Cuts the obstacle's box where it stands now, unless nothing changed since
+// the last look; the tiles are rebuilt by the next update.
+void Navigation::cut(NavMeshObstacle& o) {
+  const Transform& t = o.transform();
+  if (o.seen_ && o.seenSerial_ == t.changeSerial() && o.seenSize_ == o.size &&
+      o.seenCenter_ == o.center && o.seenCarve_ == o.carve && (o.cutRef_ || !o.carve))
+    return;
+  o.seen_ = true;
+  o.seenSerial_ = t.changeSerial();
+  o.seenSize_ = o.size;
+  o.seenCenter_ = o.center;
+  o.seenCarve_ = o.carve;
+  if (!o.carve) {
+    if (o.cutRef_) data_->removeBox(o.cutRef_);
+    o.cutRef_ = 0;
+    return;
   }
-  if (data_->update()) meshChanged();
+  // Widened by the agents' clearance, and reaching down by their height:
+  // ground just under the box leaves no room to stand either.
+  const detail::BuildConfig& config = data_->config();
+  glm::vec3 center = t.transformPoint(o.center);
+  glm::vec3 half = glm::abs(o.size * t.lossyScale()) * 0.5f;
+  half += glm::vec3(config.agentRadius, config.agentHeight * 0.5f, config.agentRadius);
+  center.y -= config.agentHeight * 0.5f;
+  const glm::vec3 f = t.forward();
+  const float yaw = std::atan2(f.x, f.z);
+  if (o.cutRef_) {
+    const float turn = std::abs(std::remainder(yaw - o.cutYaw_, 2.0f * std::numbers::pi_v<float>));
+    const glm::vec3 grown = glm::abs(half - o.cutHalf_);
+    if (glm::distance(center, o.cutCenter_) < kRecutMove && turn < kRecutTurn &&
+        std::max({grown.x, grown.y, grown.z}) < kRecutSize)
+      return;
+    data_->removeBox(o.cutRef_);
+  }
+  o.cutRef_ = data_->addBox(center, half, yaw);
+  o.cutCenter_ = center;
+  o.cutHalf_ = half;
+  o.cutYaw_ = yaw;
+  if (!o.cutRef_ && !reportedFull_) {
+    reportedFull_ = true;
+    log("Navigation#obstacle: the tile cache is full (" + std::to_string(config.maxObstacles) +
+        ")");
+  }
 }
 
 void Navigation::meshChanged() {
@@ -236,8 +252,12 @@ void Navigation::meshChanged() {
 
 void Navigation::onPhase(Phase phase, World& world) {
   if (phase != Phase::Navigation) return;
+  if (buildDue_) rebuild();
+  if (!data_) return;
+  // Once a frame, every obstacle: moved, resized or switched to carving.
+  newObstacles_.clear();
+  for (NavMeshObstacle* o : obstacles_) cut(*o);
   detail::NavMeshData* data = ready();
-  if (!data) return;
   for (NavMeshAgent* a : agents_) a->beforeCrowd(*data);
   const float dt = world.time().deltaTime();
   if (dt > 0.0f) data->crowd().update(dt, nullptr);

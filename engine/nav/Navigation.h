@@ -55,20 +55,23 @@ class Navigation : public Service {
   void removeAgent(NavMeshAgent& agent);
   void addObstacle(NavMeshObstacle& obstacle);
   void removeObstacle(NavMeshObstacle& obstacle);
-  // The mesh with every obstacle change cut in (built first when due); null without one.
+  // The mesh (built first when due) with the obstacles switched on or off since
+  // the last look cut in; moved ones are cut in each navigation phase. Costs
+  // nothing more for every obstacle standing. Null without a mesh.
   detail::NavMeshData* ready();
 
  private:
   void drop();
-  void cutObstacles();
+  void cut(NavMeshObstacle& obstacle);
   void meshChanged();
 
   World& world_;
   std::unique_ptr<detail::NavMeshData> data_;
   bool buildDue_ = true;
   bool reportedFull_ = false;
-  std::vector<NavMeshAgent*> agents_;        // enabled, in the order they were enabled
-  std::vector<NavMeshObstacle*> obstacles_;  // enabled
+  std::vector<NavMeshAgent*> agents_;           // enabled; each knows its slot
+  std::vector<NavMeshObstacle*> obstacles_;     // enabled
+  std::vector<NavMeshObstacle*> newObstacles_;  // enabled since the last look, to cut
 };
 
 }  // namespace eng

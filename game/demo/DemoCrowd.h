@@ -1,19 +1,21 @@
 #pragma once
-// A crowd over the demo's ground, to see what many figures cost to draw:
-// `count` figures at random spots of a square around the object, each walking
-// among a few points near where it starts, so the crowd stays spread out.
+// A crowd for the demo scene: at start it spreads `count` figures over a
+// rectangle of ground, each walking the template's round of waypoints moved
+// to its own place, so a large crowd stays spread out instead of gathering
+// on the few points of the round.
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Template.h"
 
 class DemoCrowd : public eng::Behaviour {
  public:
-  eng::Template figure;     // template of one figure (with a DemoWalker)
-  int32_t count = 1000;     // figures placed at start, 0 or more
-  float halfSize = 100.0f;  // half the side of the square they stand in, world units
-  float reach = 8.0f;       // farthest waypoint from a figure's start, world units
-  int32_t waypoints = 3;    // points each figure walks among, 1 or more
+  eng::Template figure;              // template of each figure (with a DemoWalker)
+  int32_t count = 0;                 // figures made at start; 0 to 10000
+  glm::vec3 areaCenter{0.0f};        // centre of the rectangle they stand in, world units
+  glm::vec2 areaSize{20.0f, 20.0f};  // its size along x and z, world units; >= 0
 
   void onStart() override;
 };

@@ -31,23 +31,34 @@ void DemoWalker::walkOn() {
 
 void DemoWalker::onUpdate() {
   const float dt = world().time().deltaTime();
-  if (agent_) {
+  if (eng::NavMeshAgent* agent = agent_.get()) {
     if (idle_ > 0.0f) {
       idle_ -= dt;
       if (idle_ <= 0.0f) walkOn();
-    } else if (agent_->remainingDistance() < 1.0f) {
+    } else if (agent->remainingDistance() < 1.0f) {
       idle_ = pause;
-      if (animation_) animation_->play("Idle");
+      if (eng::Animation* animation = animation_.get()) animation->play("Idle");
     }
   }
-  if (bar_) {
-    // The bar floats over the head and faces the camera.
-    bar_->transform().setPosition(transform().position() + glm::vec3(0, barHeight, 0));
-    if (eng::Camera* cam = eng::Camera::main())
-      bar_->transform().setRotation(cam->transform().rotation());
+  if (eng::Object* bar = bar_.get()) {
+    // The bar floats over the head and faces the camera. Each write costs
+    // the bar a new matrix, so only a change is written.
+    eng::Transform& t = bar->transform();
+    const glm::vec3 over = transform().position() + glm::vec3(0, barHeight, 0);
+    if (over != barAt_) {
+      t.setPosition(over);
+      barAt_ = over;
+    }
+    if (eng::Camera* cam = eng::Camera::main()) {
+      const glm::quat facing = cam->transform().rotation();
+      if (facing != barFacing_) {
+        t.setRotation(facing);
+        barFacing_ = facing;
+      }
+    }
     life_ =
         0.55f + 0.45f * std::sin(static_cast<float>(world().time().time()) * 0.4f + instanceId());
-    if (fill_) fill_->fillAmount = life_;
+    if (eng::Image* fill = fill_.get()) fill->fillAmount = life_;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -36,5 +38,8 @@ class DemoWalker : public eng::Behaviour {
   eng::Ref<eng::Object> bar_;
   eng::Ref<eng::Image> fill_;
   float idle_ = 0.0f;  // seconds left idling; 0 while walking
+  // What was last written to the bar's transform (world space).
+  glm::vec3 barAt_{NAN};
+  glm::quat barFacing_{NAN, NAN, NAN, NAN};
   float life_ = 1.0f;  // the bar's fill, drifting for show
 };

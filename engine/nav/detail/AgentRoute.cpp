@@ -22,20 +22,22 @@ float flatDistance2(glm::vec3 a, glm::vec3 b) {
 bool AgentRoute::plan(NavMeshData& data, dtPolyRef startRef, glm::vec3 start, dtPolyRef goalRef,
                       glm::vec3 goal) {
   dtNavMeshQuery& q = data.query();
-  std::vector<dtPolyRef> polys(kMaxPolys);
+  std::vector<dtPolyRef>& polys = data.scratchPolys();
+  polys.resize(kMaxPolys);
   int count = 0;
   const dtStatus status = q.findPath(startRef, goalRef, glm::value_ptr(start), glm::value_ptr(goal),
                                      &data.filter(), polys.data(), &count, kMaxPolys);
   if (dtStatusFailed(status) || count == 0) return false;
-  polys.resize(static_cast<size_t>(count));
+  const dtPolyRef last = polys[static_cast<size_t>(count) - 1];
 
   glm::vec3 end = goal;
-  const bool shortOfGoal = polys.back() != goalRef;
-  if (shortOfGoal && dtStatusFailed(q.closestPointOnPoly(polys.back(), glm::value_ptr(goal),
+  const bool shortOfGoal = last != goalRef;
+  if (shortOfGoal && dtStatusFailed(q.closestPointOnPoly(last, glm::value_ptr(goal),
                                                          glm::value_ptr(end), nullptr)))
     return false;
 
-  std::vector<float> points(static_cast<size_t>(count + 2) * 3);
+  std::vector<float>& points = data.scratchPoints();
+  points.resize(static_cast<size_t>(count + 2) * 3);
   int npoints = 0;
   if (dtStatusFailed(q.findStraightPath(glm::value_ptr(start), glm::value_ptr(end), polys.data(),
                                         count, points.data(), nullptr, nullptr, &npoints, count + 2,
@@ -43,13 +45,15 @@ bool AgentRoute::plan(NavMeshData& data, dtPolyRef startRef, glm::vec3 start, dt
       npoints == 0)
     return false;
 
-  polys_ = std::move(polys);
-  corners_.clear();
-  for (int i = 0; i < npoints; ++i) corners_.push_back(toVec(&points[static_cast<size_t>(i) * 3]));
-  if (corners_.size() == 1) corners_.push_back(end);
-  tail_.assign(corners_.size(), 0.0f);
-  for (size_t i = corners_.size() - 1; i-- > 0;)
-    tail_[i] = tail_[i + 1] + glm::distance(corners_[i], corners_[i + 1]);
+  polys_ = std::vector<dtPolyRef>(polys.begin(), polys.begin() + count);
+  std::vector<Corner> corners;
+  corners.reserve(static_cast<size_t>(std::max(npoints, 2)));
+  for (int i = 0; i < npoints; ++i)
+    corners.push_back({toVec(&points[static_cast<size_t>(i) * 3]), 0.0f});
+  if (corners.size() == 1) corners.push_back({end, 0.0f});
+  for (size_t i = corners.size() - 1; i-- > 0;)
+    corners[i].tail = corners[i + 1].tail + glm::distance(corners[i].at, corners[i + 1].at);
+  corners_ = std::move(corners);
   goal_ = goal;
   next_ = 1;
   fed_ = 0;
@@ -59,8 +63,16 @@ bool AgentRoute::plan(NavMeshData& data, dtPolyRef startRef, glm::vec3 start, dt
   return true;
 }
 
+std::vector<glm::vec3> AgentRoute::corners() const {
+  std::vector<glm::vec3> points;
+  points.reserve(corners_.size());
+  for (const Corner& c : corners_) points.push_back(c.at);
+  return points;
+}
+
 float AgentRoute::remaining(glm::vec3 position) const {
-  return glm::distance(position, corners_[next_]) + tail_[next_];
+  const Corner& c = corners_[next_];
+  return glm::distance(position, c.at) + c.tail;
 }
 
 void AgentRoute::track(const dtCrowdAgent& agent, float reach) {
@@ -70,7 +82,7 @@ void AgentRoute::track(const dtCrowdAgent& agent, float reach) {
     // The crowd steers along the same portals, so its next corner is one of ours.
     const glm::vec3 steer = toVec(agent.cornerVerts);
     for (size_t j = next_; j <= last && j < next_ + 8; ++j) {
-      const glm::vec3 d = corners_[j] - steer;
+      const glm::vec3 d = corners_[j].at - steer;
       if (glm::dot(d, d) < kSameCorner) {
         next_ = j;
         return;
@@ -78,16 +90,17 @@ void AgentRoute::track(const dtCrowdAgent& agent, float reach) {
     }
   }
   const glm::vec3 at = toVec(agent.npos);
-  while (next_ < last && flatDistance2(at, corners_[next_]) < reach * reach) ++next_;
+  while (next_ < last && flatDistance2(at, corners_[next_].at) < reach * reach) ++next_;
 }
 
 bool AgentRoute::feed(NavMeshData& data, int agentIndex, bool start) {
   dtCrowdAgent* ag = data.crowd().getEditableAgent(agentIndex);
-  std::vector<dtPolyRef> stretch;
+  if (!start && (fed_ >= polys_.size() || ag->corridor.getPathCount() >= kRefillBelow)) return true;
+  std::vector<dtPolyRef>& stretch = data.scratchPolys();
+  stretch.clear();
   if (start) {
     fed_ = 0;
   } else {
-    if (fed_ >= polys_.size() || ag->corridor.getPathCount() >= kRefillBelow) return true;
     if (ag->corridor.getLastPoly() != polys_[fed_ - 1]) return false;
     const dtPolyRef* left = ag->corridor.getPath();
     stretch.assign(left, left + ag->corridor.getPathCount());

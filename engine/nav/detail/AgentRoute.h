@@ -22,8 +22,8 @@ class AgentRoute {
             glm::vec3 goal);
 
   glm::vec3 goal() const { return goal_; }
-  glm::vec3 end() const { return corners_.back(); }
-  const std::vector<glm::vec3>& corners() const { return corners_; }
+  glm::vec3 end() const { return corners_.back().at; }
+  std::vector<glm::vec3> corners() const;
   // The plan stops short of the goal (out of reach, or the search ran out).
   bool partial() const { return partial_; }
   bool searchCut() const { return searchCut_; }
@@ -40,9 +40,13 @@ class AgentRoute {
   bool intact(const dtNavMesh& mesh) const;
 
  private:
+  struct Corner {
+    glm::vec3 at;
+    float tail;  // path length from here to the end
+  };
+  // Sized to the plan: an agent keeps only what its way needs.
   std::vector<dtPolyRef> polys_;
-  std::vector<glm::vec3> corners_;  // the first is the start
-  std::vector<float> tail_;         // length from each corner to the end
+  std::vector<Corner> corners_;  // the first is the start
   glm::vec3 goal_{0.0f};
   size_t next_ = 1;  // corner walked toward
   size_t fed_ = 0;   // polygons handed to the crowd

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/nav/detail/BuildInput.h"
 #include "engine/nav/detail/PassThroughCompressor.h"
@@ -49,6 +50,11 @@ class NavMeshData {
   // Rebuilds the tiles that obstacle changes touch; true when any changed.
   bool update();
 
+  // Scratch space for planning on the main thread, so that a plan's buffers
+  // are made once per mesh and not kept by every agent.
+  std::vector<dtPolyRef>& scratchPolys() { return scratchPolys_; }
+  std::vector<float>& scratchPoints() { return scratchPoints_; }
+
  private:
   NavMeshData() = default;
 
@@ -62,6 +68,8 @@ class NavMeshData {
   dtNavMeshQuery* query_ = nullptr;
   dtCrowd* crowd_ = nullptr;
   bool changesPending_ = false;
+  std::vector<dtPolyRef> scratchPolys_;
+  std::vector<float> scratchPoints_;
 };
 
 inline glm::vec3 toVec(const float* p) {

@@ -151,6 +151,56 @@ TEST_F(Walk, WritingThePositionWarpsTheAgentAndItWalksOn) {
   EXPECT_LT(flatDistance(a.object().transform().position(), west), 0.01f);
 }
 
+// A unit leaving a mine is switched on, placed at the door and sent home in
+// one call; whatever the order of those, it walks from the door.
+TEST_F(Walk, APlaceAndAnOrderInOneFrameWalkFromTheNewPlace) {
+  const glm::vec3 door{10, 0, 15};
+  const glm::vec3 offMesh{0, 0, 80};
+  using Switch = void (*)(NavMeshAgent&, bool);
+  const Switch stayOn = nullptr;
+  const Switch component = [](NavMeshAgent& a, bool on) { a.setEnabled(on); };
+  const Switch object = [](NavMeshAgent& a, bool on) { a.object().setActive(on); };
+  struct Case {
+    const char* name;
+    glm::vec3 from;
+    Switch off;  // switched off before the call and on in it
+    bool orderFirst;
+  } cases[] = {
+      {"switch on, place, order", west, component, false},
+      {"switch on off the mesh, place, order", offMesh, component, false},
+      {"show off the mesh, place, order", offMesh, object, false},
+      {"place, order while on", west, stayOn, false},
+      {"place from off the mesh, order", offMesh, stayOn, false},
+      {"order, place", west, stayOn, true},
+  };
+  const float fromDoor = pathLength(nav.findPath(door, east));
+  ASSERT_LT(fromDoor, 30.0f);  // far shorter than the way round the wall from the west
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NavMeshAgent& a = addAgent(h.world(), c.from);
+    if (c.off) c.off(a, false);
+    h.step();
+
+    if (c.off) c.off(a, true);
+    if (c.orderFirst) {
+      EXPECT_TRUE(a.setDestination(east));
+      a.object().transform().setPosition(door);
+    } else {
+      a.object().transform().setPosition(door);
+      EXPECT_TRUE(a.setDestination(east));
+      EXPECT_NEAR(a.remainingDistance(), fromDoor, 0.5f) << "planned from the old place";
+    }
+    h.step();
+    EXPECT_TRUE(a.hasPath());
+    EXPECT_LT(flatDistance(a.nextPosition(), door), 0.5f);
+    EXPECT_NEAR(a.remainingDistance(), pathLength(nav.findPath(a.nextPosition(), east)), 0.5f);
+    EXPECT_TRUE(stepUntil(h, 10.0f, [&] { return !a.hasPath(); }));
+    EXPECT_LT(flatDistance(a.object().transform().position(), east), 0.5f);
+    h.world().destroy(a.object());
+    h.step();
+  }
+}
+
 TEST_F(Walk, AgentFacesItsMotionAndKeepsAFacingGivenWhileStopped) {
   NavMeshAgent& a = addAgent(h.world(), {-25, 0, -10});
   ASSERT_TRUE(a.setDestination({-5, 0, -10}));
