@@ -19,11 +19,7 @@ void World::destroyPending() {
     if (c.hooksDone_) return;
     c.hooksDone_ = true;
     // Frames go before the hook (none is running at the end of the frame).
-    std::erase_if(sequences_, [&c](Sequence::Handle h) {
-      if (h.promise().owner != &c) return false;
-      h.destroy();
-      return true;
-    });
+    dropSequences(c);
     if (c.enableCalled_) {
       c.enableCalled_ = false;
       guarded(c, "disable", [&] { c.onDisable(); });
@@ -70,25 +66,34 @@ void World::destroyPending() {
   std::sort(releasedObjects.begin(), releasedObjects.end());
   releasedObjects.erase(std::unique(releasedObjects.begin(), releasedObjects.end()),
                         releasedObjects.end());
-  auto gone = [](Behaviour* c) { return c->hooksDone_ || c->object_->destroyPending_; };
-  // Out of the lists by type first, while the components are there to read.
-  for (Behaviour* c : components_)
-    if (gone(c)) unlist(*c);
-  std::erase_if(components_, gone);
-  std::erase_if(toStart_, gone);
-  orderedDirty_ = true;
+  // Components waiting for their start go with the rest (few: those of this frame).
+  std::erase_if(toStart_,
+                [](Behaviour* c) { return c->hooksDone_ || c->object_->destroyPending_; });
   for (Behaviour* c : releasedComponents) {
     if (c->object_->destroyPending_) continue;  // goes with its object
+    unlist(*c);
     auto& list = c->object_->components_;
     std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
   }
   for (Object* o : releasedObjects) releaseObject(o);
 }
 
+void World::dropSequences(Behaviour& c) {
+  if (c.sequenceCount_ == 0) return;
+  std::erase_if(sequences_, [&c](Sequence::Handle h) {
+    if (h.promise().owner != &c) return false;
+    --c.sequenceCount_;
+    h.destroy();
+    return true;
+  });
+}
+
 void World::unlist(Behaviour& c) {
-  detail::ComponentList& list = typeIndex_.at(c.type_)->components;
-  list.remove(&c);
-  list.tidy();
+  TypeEntry& entry = *typeIndex_.at(c.type_);
+  entry.components.remove(&c);
+  entry.components.tidy();
+  entry.phase->remove(&c);
+  if (walking_ == 0) entry.phase->tidy();  // never under a walk's feet
 }
 
 void World::releaseObject(Object* o) {
@@ -96,7 +101,7 @@ void World::releaseObject(Object* o) {
     std::erase(o->parent_->children_, o);
     o->parent_ = nullptr;
   } else {
-    std::erase(roots_, o);
+    removeRoot(*o);
   }
   std::vector<Object*> stack{o};
   std::vector<Object*> all;
@@ -110,6 +115,10 @@ void World::releaseObject(Object* o) {
     Object* at = *it;
     names_.remove(at->name_, at);
     if (at->tag_ != "Untagged") tags_.remove(at->tag_, at);
+    for (auto& c : at->components_) {
+      dropSequences(*c);  // any a component never woken may have begun
+      unlist(*c);
+    }
     at->components_.clear();
     objects_.erase(at);
   }
