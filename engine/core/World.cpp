@@ -307,8 +307,10 @@ void World::unmarkPending(Object& o) {
       if (c->destroyPending_ && !c->hooksDone_) componentsToDestroy_.push_back(c.get());
     for (Object* k : at->children_) stack.push_back(k);
   }
-  // Components added while it was dying have had no hooks yet.
-  if (!building()) wake(o);
+  // Components added while it was dying have had no hooks yet. One about to be
+  // hidden by its new parent wakes them when shown again.
+  const bool staysActive = o.activeInHierarchy_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+  if (staysActive && !building()) wake(o);
 }
 
 void World::destroy(Object& o) {

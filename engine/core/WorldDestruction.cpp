@@ -26,6 +26,8 @@ void World::destroyPending() {
     }
     if (c.created_) guarded(c, "destroy", [&] { c.onDestroy(); });
   };
+  std::vector<Object*> order;  // post-order of one subtree: children first
+  std::vector<std::pair<Object*, size_t>> stack;
   // Hooks first, children before parents, until no hook asks for more.
   while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
     for (Behaviour* c : take(componentsToDestroy_)) {
@@ -35,8 +37,8 @@ void World::destroyPending() {
     }
     for (Object* o : take(toDestroy_)) {
       if (!o->destroyPending_) continue;  // moved out from under a dying parent since
-      std::vector<Object*> order;         // post-order: children first
-      std::vector<std::pair<Object*, size_t>> stack{{o, 0}};
+      order.clear();
+      stack.assign(1, {o, 0});
       while (!stack.empty()) {
         auto& [at, next] = stack.back();
         if (next < at->children_.size()) {
@@ -50,9 +52,8 @@ void World::destroyPending() {
       for (Object* at : order) {
         if (!at->destroyPending_) continue;  // a hook has just moved it out
         at->destroyHooksRun_ = true;
-        std::vector<Behaviour*> comps;
-        for (auto& c : at->components_) comps.push_back(c.get());
-        for (Behaviour* c : comps) finish(*c);
+        // By index: a hook may add components (they have had no hooks to end).
+        for (size_t i = 0; i < at->components_.size(); ++i) finish(*at->components_[i]);
       }
       releasedObjects.push_back(o);
     }
@@ -103,14 +104,9 @@ void World::releaseObject(Object* o) {
   } else {
     removeRoot(*o);
   }
-  std::vector<Object*> stack{o};
-  std::vector<Object*> all;
-  while (!stack.empty()) {
-    Object* at = stack.back();
-    stack.pop_back();
-    all.push_back(at);
-    for (Object* k : at->children_) stack.push_back(k);
-  }
+  std::vector<Object*> all{o};  // parents before their children
+  for (size_t i = 0; i < all.size(); ++i)
+    all.insert(all.end(), all[i]->children_.begin(), all[i]->children_.end());
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     Object* at = *it;
     names_.remove(at->name_, at);
