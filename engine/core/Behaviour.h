@@ -72,7 +72,8 @@ class Behaviour : public Handled {
   bool started_ = false;
   bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
   bool destroyPending_ = false;
-  bool hooksDone_ = false;  // destruction hooks ran
+  bool hooksDone_ = false;      // destruction hooks ran
+  uint32_t sequenceCount_ = 0;  // live timed sequences (most components have none)
   std::optional<Random> random_;
 };
 

@@ -13,9 +13,13 @@ namespace eng {
 Camera* Camera::main() {
   World* w = World::current();
   if (!w) return nullptr;
-  for (Object* o : w->findAllWithTag("MainCamera"))
-    if (Camera* c = o->get<Camera>(); c && c->isActiveAndEnabled()) return c;
-  return w->findComponent<Camera>();
+  Camera* tagged = nullptr;
+  w->findWithTag("MainCamera", [&tagged](const Object& o) {
+    Camera* c = o.get<Camera>();
+    if (c && c->isActiveAndEnabled()) tagged = c;
+    return tagged != nullptr;
+  });
+  return tagged ? tagged : w->findComponent<Camera>();
 }
 
 float Camera::aspect() const {

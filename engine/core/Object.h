@@ -97,6 +97,7 @@ class Object : public Handled {
   bool destroyRequested_ = false;  // destroy was asked of this object itself
   bool destroyHooksRun_ = false;   // its components' destruction hooks have run
   bool keepAlive_ = false;
+  size_t rootSlot_ = 0;  // in the world's list of roots, while a root
   Transform transform_;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

@@ -16,7 +16,9 @@ T* Object::getInChildren(bool includeInactive) const {
 
 template <class T>
 T& Object::add() {
-  return static_cast<T&>(add(TypeRegistry::instance().of<T>()));
+  // Types register once, at start-up, and stay: look T up once.
+  static const TypeInfo& type = TypeRegistry::instance().of<T>();
+  return static_cast<T&>(add(type));
 }
 
 }  // namespace eng

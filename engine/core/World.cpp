@@ -45,18 +45,45 @@ World::~World() {
 // ----- indexes -----
 
 void World::Index::add(const std::string& key, Object* o) {
-  auto& list = byKey[key];
-  auto at = std::upper_bound(list.begin(), list.end(), o, [](const Object* a, const Object* b) {
-    return a->serial() < b->serial();
-  });
-  list.insert(at, o);
+  auto it = byKey.find(key);
+  if (it == byKey.end()) it = byKey.emplace(key, std::set<Object*, BySerial>()).first;
+  it->second.insert(o);
 }
 
 void World::Index::remove(const std::string& key, Object* o) {
   auto it = byKey.find(key);
   if (it == byKey.end()) return;
-  std::erase(it->second, o);
+  it->second.erase(o);
   if (it->second.empty()) byKey.erase(it);
+}
+
+// ----- roots -----
+
+void World::addRoot(Object& o) {
+  o.rootSlot_ = roots_.size();
+  roots_.push_back(&o);
+}
+
+void World::removeRoot(Object& o) {
+  roots_[o.rootSlot_] = nullptr;
+  if (++rootHoles_ * 2 > roots_.size()) closeRootHoles();
+}
+
+void World::closeRootHoles() const {
+  if (rootHoles_ == 0) return;
+  size_t kept = 0;
+  for (Object* r : roots_) {
+    if (!r) continue;
+    r->rootSlot_ = kept;
+    roots_[kept++] = r;
+  }
+  roots_.resize(kept);
+  rootHoles_ = 0;
+}
+
+const std::vector<Object*>& World::roots() const {
+  closeRootHoles();
+  return roots_;
 }
 
 // ----- objects -----
@@ -72,7 +99,7 @@ Object& World::newObject(std::string name, Object* parent) {
     parent->children_.push_back(o);
     o->activeInHierarchy_ = parent->activeInHierarchy_;
   } else {
-    roots_.push_back(o);
+    addRoot(*o);
   }
   names_.add(o->name_, o);
   if (parent && parent->destroyPending_) o->destroyPending_ = true;  // leaves with its parent
@@ -155,7 +182,7 @@ const std::vector<Behaviour*>& World::componentsOfType(const TypeInfo& type) con
 World::TypeEntry& World::entryOf(const TypeInfo& type) {
   TypeEntry*& entry = typeIndex_[&type];
   if (!entry) {
-    types_.push_back(std::make_unique<TypeEntry>(TypeEntry{&type, {}}));
+    types_.push_back(std::make_unique<TypeEntry>(TypeEntry{&type, {}, &phases_[type.order]}));
     entry = types_.back().get();
   }
   return *entry;
@@ -194,9 +221,9 @@ Behaviour* World::firstActiveAndEnabled(std::type_index key, bool (*isA)(const B
 }
 
 void World::onComponentAdded(Behaviour& c) {
-  components_.push_back(&c);
-  entryOf(*c.type_).components.add(&c);
-  orderedDirty_ = true;
+  TypeEntry& entry = entryOf(*c.type_);
+  entry.components.add(&c);
+  entry.phase->add(&c);
   if (!building() && c.object_->activeInHierarchy_) wakeComponent(c);
 }
 
@@ -240,8 +267,8 @@ void World::onEnabledChanged(Behaviour& c) {
 }
 
 void World::onParentChanged(Object& o, Object* oldParent) {
-  if (!oldParent) std::erase(roots_, &o);
-  if (!o.parent_) roots_.push_back(&o);
+  if (!oldParent) removeRoot(o);
+  if (!o.parent_) addRoot(o);
   // The end of the frame takes what stands under a dying object then.
   const bool parentDying = o.parent_ && o.parent_->destroyPending_;
   if (parentDying && !o.destroyPending_) {
@@ -280,8 +307,10 @@ void World::unmarkPending(Object& o) {
       if (c->destroyPending_ && !c->hooksDone_) componentsToDestroy_.push_back(c.get());
     for (Object* k : at->children_) stack.push_back(k);
   }
-  // Components added while it was dying have had no hooks yet.
-  if (!building()) wake(o);
+  // Components added while it was dying have had no hooks yet. One about to be
+  // hidden by its new parent wakes them when shown again.
+  const bool staysActive = o.activeInHierarchy_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+  if (staysActive && !building()) wake(o);
 }
 
 void World::destroy(Object& o) {
@@ -312,13 +341,13 @@ Object* World::find(std::string_view nameOrPath) const {
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (Object* r : roots_) {
-      if (r->name_ != first || !r->activeInHierarchy_) continue;
+      if (!r || r->name_ != first || !r->activeInHierarchy_) continue;
       Object* found = rest.empty() ? r : r->find(rest);
       if (found && found->activeInHierarchy_) return found;
     }
     return nullptr;
   }
-  auto it = names_.byKey.find(std::string(nameOrPath));
+  auto it = names_.byKey.find(nameOrPath);
   if (it == names_.byKey.end()) return nullptr;
   for (Object* o : it->second)
     if (o->activeInHierarchy_) return o;
@@ -326,16 +355,12 @@ Object* World::find(std::string_view nameOrPath) const {
 }
 
 Object* World::findWithTag(std::string_view tag) const {
-  auto it = tags_.byKey.find(std::string(tag));
-  if (it == tags_.byKey.end()) return nullptr;
-  for (Object* o : it->second)
-    if (o->activeInHierarchy_) return o;
-  return nullptr;
+  return findWithTag(tag, [](const Object&) { return true; });
 }
 
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
   std::vector<Object*> out;
-  auto it = tags_.byKey.find(std::string(tag));
+  auto it = tags_.byKey.find(tag);
   if (it == tags_.byKey.end()) return out;
   for (Object* o : it->second)
     if (o->activeInHierarchy_) out.push_back(o);
@@ -345,10 +370,12 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
 // ----- sequences -----
 
 void World::attachSequence(Sequence::Handle handle) {
+  ++handle.promise().owner->sequenceCount_;
   sequences_.push_back(handle);
 }
 
 void World::cancelSequences(const Behaviour& owner, uint64_t id) {
+  if (owner.sequenceCount_ == 0) return;
   for (auto h : sequences_) {
     auto& p = h.promise();
     if (p.owner == &owner && (id == 0 || p.id == id)) p.cancelled = true;
@@ -386,6 +413,7 @@ void World::runSequences() {
   std::erase_if(sequences_, [](Sequence::Handle h) {
     auto& p = h.promise();
     if (!p.finished && !p.cancelled) return false;
+    --p.owner->sequenceCount_;
     h.destroy();
     return true;
   });
@@ -393,15 +421,8 @@ void World::runSequences() {
 
 // ----- frame -----
 
-std::vector<Behaviour*>& World::ordered() {
-  if (orderedDirty_) {
-    ordered_ = components_;
-    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Behaviour* a, const Behaviour* b) {
-      return a->type_->order < b->type_->order;
-    });
-    orderedDirty_ = false;
-  }
-  return ordered_;
+bool World::runs(const Behaviour& c) {
+  return c.started_ && c.enabled_ && c.object_->activeInHierarchy_;
 }
 
 void World::servicesPhase(Phase phase) {
@@ -424,19 +445,21 @@ void World::runStarts() {
 }
 
 void World::runUpdates() {
-  auto& list = ordered();
-  for (size_t i = 0; i < list.size(); ++i) {
-    Behaviour* c = list[i];
-    if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "update", [&] { c->onUpdate(); });
-  }
+  ++walking_;
+  // By index: hooks may add components (they start in a later frame).
+  for (auto& [order, list] : phases_)
+    for (size_t i = 0; i < list.slots(); ++i)
+      if (Behaviour* c = list.at(i); c && runs(*c)) guarded(*c, "update", [&] { c->onUpdate(); });
+  --walking_;
 }
 
 void World::runInterface() {
-  auto& list = ordered();
-  for (size_t i = 0; i < list.size(); ++i) {
-    Behaviour* c = list[i];
-    if (c->started_ && c->isActiveAndEnabled()) guarded(*c, "interface", [&] { c->onInterface(); });
-  }
+  ++walking_;
+  for (auto& [order, list] : phases_)
+    for (size_t i = 0; i < list.slots(); ++i)
+      if (Behaviour* c = list.at(i); c && runs(*c))
+        guarded(*c, "interface", [&] { c->onInterface(); });
+  --walking_;
 }
 
 void World::step(float unscaledSeconds) {

@@ -3,7 +3,9 @@
 // and the services, and the frame that runs them (see engine/SEMANTICS.md).
 // One world exists at a time; World::current() reaches it from class-wide code.
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -48,6 +50,9 @@ class World {
   Object* find(std::string_view nameOrPath) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  // The first active object with the tag that `accept` takes, in creation order.
+  template <class F>
+  Object* findWithTag(std::string_view tag, F&& accept) const;
   // The first active and enabled component that is a T (its type or a
   // subtype), in creation order. Reads only the lists of the types that are a T.
   template <class T>
@@ -55,7 +60,8 @@ class World {
   // Every live component of exactly this registered type, in creation order,
   // active or not (the drawing back end walks the renderers this way).
   const std::vector<Behaviour*>& componentsOfType(const TypeInfo& type) const;
-  const std::vector<Object*>& roots() const { return roots_; }
+  // Root objects in the order they became roots.
+  const std::vector<Object*>& roots() const;
   size_t objectCount() const { return objects_.size(); }
 
   // Scenes. loadScene takes effect at the end of the frame; a scene that fails
@@ -102,6 +108,7 @@ class World {
   struct TypeEntry {
     const TypeInfo* type;
     detail::ComponentList components;  // live ones, creation order
+    detail::ComponentList* phase;      // the frame's list of its order number
   };
   // The types that are a given C++ type, learnt as types turn up.
   struct TypeMatches {
@@ -109,8 +116,16 @@ class World {
     std::vector<TypeEntry*> matching;  // in the order of types_
     std::vector<TypeEntry*> untold;    // had no component to tell by
   };
+  // Objects by name or tag, each list in creation order.
   struct Index {
-    std::unordered_map<std::string, std::vector<Object*>> byKey;
+    struct BySerial {
+      bool operator()(const Object* a, const Object* b) const { return a->serial() < b->serial(); }
+    };
+    struct KeyHash {
+      using is_transparent = void;
+      size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, std::set<Object*, BySerial>, KeyHash, std::equal_to<>> byKey;
     void add(const std::string& key, Object* o);
     void remove(const std::string& key, Object* o);
   };
@@ -133,23 +148,28 @@ class World {
   void destroyAll(bool spareKept);
   void unloadScene();
   void releaseObject(Object* object);
+  void dropSequences(Behaviour& component);  // frees its sequence frames
+  void addRoot(Object& object);
+  void removeRoot(Object& object);  // leaves a hole in roots_
+  void closeRootHoles() const;
   void unlist(Behaviour& component);  // out of the frame's and the lookups' lists
   void servicesPhase(Phase phase);
+  static bool runs(const Behaviour& c);  // started, enabled and active: the frame calls it
   TypeEntry& entryOf(const TypeInfo& type);
   Behaviour* firstActiveAndEnabled(std::type_index key, bool (*isA)(const Behaviour&)) const;
-  std::vector<Behaviour*>& ordered();  // live components by (order, creation)
 
   Time time_;
   std::vector<std::unique_ptr<Service>> services_;
   std::unordered_map<Object*, std::unique_ptr<Object>> objects_;
-  std::vector<Object*> roots_;
+  mutable std::vector<Object*> roots_;  // holes (nullptr) are closed when read
+  mutable size_t rootHoles_ = 0;
   Index names_, tags_;
-  std::vector<Behaviour*> components_;             // every live component, creation order
+  // What the frame walks: live components by order number, then creation.
+  std::map<int, detail::ComponentList> phases_;
+  int walking_ = 0;                                // frame walks under way: holes stay
   std::vector<std::unique_ptr<TypeEntry>> types_;  // in the order first met
   std::unordered_map<const TypeInfo*, TypeEntry*> typeIndex_;
   mutable std::unordered_map<std::type_index, TypeMatches> matches_;
-  std::vector<Behaviour*> ordered_;
-  bool orderedDirty_ = true;
   std::vector<Behaviour*> toStart_;
   std::vector<Object*> toDestroy_;
   std::vector<Behaviour*> componentsToDestroy_;
@@ -179,6 +199,15 @@ T* World::findComponent() const {
   Behaviour* found = firstActiveAndEnabled(
       typeid(T), [](const Behaviour& c) { return dynamic_cast<const T*>(&c) != nullptr; });
   return found ? dynamic_cast<T*>(found) : nullptr;
+}
+
+template <class F>
+Object* World::findWithTag(std::string_view tag, F&& accept) const {
+  auto it = tags_.byKey.find(tag);
+  if (it == tags_.byKey.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy() && accept(*o)) return o;
+  return nullptr;
 }
 
 }  // namespace eng

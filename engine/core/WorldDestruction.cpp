@@ -19,17 +19,15 @@ void World::destroyPending() {
     if (c.hooksDone_) return;
     c.hooksDone_ = true;
     // Frames go before the hook (none is running at the end of the frame).
-    std::erase_if(sequences_, [&c](Sequence::Handle h) {
-      if (h.promise().owner != &c) return false;
-      h.destroy();
-      return true;
-    });
+    dropSequences(c);
     if (c.enableCalled_) {
       c.enableCalled_ = false;
       guarded(c, "disable", [&] { c.onDisable(); });
     }
     if (c.created_) guarded(c, "destroy", [&] { c.onDestroy(); });
   };
+  std::vector<Object*> order;  // post-order of one subtree: children first
+  std::vector<std::pair<Object*, size_t>> stack;
   // Hooks first, children before parents, until no hook asks for more.
   while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
     for (Behaviour* c : take(componentsToDestroy_)) {
@@ -39,8 +37,8 @@ void World::destroyPending() {
     }
     for (Object* o : take(toDestroy_)) {
       if (!o->destroyPending_) continue;  // moved out from under a dying parent since
-      std::vector<Object*> order;         // post-order: children first
-      std::vector<std::pair<Object*, size_t>> stack{{o, 0}};
+      order.clear();
+      stack.assign(1, {o, 0});
       while (!stack.empty()) {
         auto& [at, next] = stack.back();
         if (next < at->children_.size()) {
@@ -54,9 +52,8 @@ void World::destroyPending() {
       for (Object* at : order) {
         if (!at->destroyPending_) continue;  // a hook has just moved it out
         at->destroyHooksRun_ = true;
-        std::vector<Behaviour*> comps;
-        for (auto& c : at->components_) comps.push_back(c.get());
-        for (Behaviour* c : comps) finish(*c);
+        // By index: a hook may add components (they have had no hooks to end).
+        for (size_t i = 0; i < at->components_.size(); ++i) finish(*at->components_[i]);
       }
       releasedObjects.push_back(o);
     }
@@ -70,25 +67,34 @@ void World::destroyPending() {
   std::sort(releasedObjects.begin(), releasedObjects.end());
   releasedObjects.erase(std::unique(releasedObjects.begin(), releasedObjects.end()),
                         releasedObjects.end());
-  auto gone = [](Behaviour* c) { return c->hooksDone_ || c->object_->destroyPending_; };
-  // Out of the lists by type first, while the components are there to read.
-  for (Behaviour* c : components_)
-    if (gone(c)) unlist(*c);
-  std::erase_if(components_, gone);
-  std::erase_if(toStart_, gone);
-  orderedDirty_ = true;
+  // Components waiting for their start go with the rest (few: those of this frame).
+  std::erase_if(toStart_,
+                [](Behaviour* c) { return c->hooksDone_ || c->object_->destroyPending_; });
   for (Behaviour* c : releasedComponents) {
     if (c->object_->destroyPending_) continue;  // goes with its object
+    unlist(*c);
     auto& list = c->object_->components_;
     std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
   }
   for (Object* o : releasedObjects) releaseObject(o);
 }
 
+void World::dropSequences(Behaviour& c) {
+  if (c.sequenceCount_ == 0) return;
+  std::erase_if(sequences_, [&c](Sequence::Handle h) {
+    if (h.promise().owner != &c) return false;
+    --c.sequenceCount_;
+    h.destroy();
+    return true;
+  });
+}
+
 void World::unlist(Behaviour& c) {
-  detail::ComponentList& list = typeIndex_.at(c.type_)->components;
-  list.remove(&c);
-  list.tidy();
+  TypeEntry& entry = *typeIndex_.at(c.type_);
+  entry.components.remove(&c);
+  entry.components.tidy();
+  entry.phase->remove(&c);
+  if (walking_ == 0) entry.phase->tidy();  // never under a walk's feet
 }
 
 void World::releaseObject(Object* o) {
@@ -96,20 +102,19 @@ void World::releaseObject(Object* o) {
     std::erase(o->parent_->children_, o);
     o->parent_ = nullptr;
   } else {
-    std::erase(roots_, o);
+    removeRoot(*o);
   }
-  std::vector<Object*> stack{o};
-  std::vector<Object*> all;
-  while (!stack.empty()) {
-    Object* at = stack.back();
-    stack.pop_back();
-    all.push_back(at);
-    for (Object* k : at->children_) stack.push_back(k);
-  }
+  std::vector<Object*> all{o};  // parents before their children
+  for (size_t i = 0; i < all.size(); ++i)
+    all.insert(all.end(), all[i]->children_.begin(), all[i]->children_.end());
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     Object* at = *it;
     names_.remove(at->name_, at);
     if (at->tag_ != "Untagged") tags_.remove(at->tag_, at);
+    for (auto& c : at->components_) {
+      dropSequences(*c);  // any a component never woken may have begun
+      unlist(*c);
+    }
     at->components_.clear();
     objects_.erase(at);
   }

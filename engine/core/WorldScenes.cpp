@@ -25,7 +25,7 @@ void World::destroyAll(bool spareKept) {
   constexpr int roundsBeforeRefusing = 100;
   for (int round = 1;; ++round) {
     bool any = false;
-    for (Object* r : std::vector<Object*>(roots_))
+    for (Object* r : std::vector<Object*>(roots()))
       if (!(spareKept && r->keepAlive_)) {
         destroy(*r);
         any = true;

@@ -25,7 +25,7 @@ void ComponentList::remove(const Behaviour* c) {
   assert(at != serials_.end() && items_[slot] == c);
   if (at == serials_.end() || items_[slot] != c) return;
   items_[slot] = nullptr;
-  ++holes_;
+  if (holes_++ == 0 || slot < firstHole_) firstHole_ = slot;
 }
 
 void ComponentList::tidy() {
@@ -34,8 +34,8 @@ void ComponentList::tidy() {
 
 const std::vector<Behaviour*>& ComponentList::compact() {
   if (holes_ == 0) return items_;
-  size_t kept = 0;
-  for (size_t i = 0; i < items_.size(); ++i) {
+  size_t kept = firstHole_;
+  for (size_t i = firstHole_; i < items_.size(); ++i) {
     if (!items_[i]) continue;
     items_[kept] = items_[i];
     serials_[kept] = serials_[i];

@@ -34,6 +34,8 @@ class ComponentList {
   std::vector<Behaviour*> items_;
   std::vector<uint64_t> serials_;  // creation serials of items_, kept for the holes too
   size_t holes_ = 0;
+  size_t firstHole_ = 0;  // no hole before it; new components' holes come late, so
+                          // closing them moves little
 };
 
 }  // namespace eng::detail

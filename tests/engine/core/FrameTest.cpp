@@ -49,6 +49,36 @@ TEST(Frame, UpdatesRunInTypeOrderThenCreationOrder) {
                                      "first:interface", "second:interface", "late:interface"));
 }
 
+// The order holds while components come and go: types of one order number
+// interleave by creation, survivors of many destructions keep their places, and
+// a component added to an old object counts from its own creation.
+TEST(Frame, UpdateOrderHoldsWhileComponentsComeAndGo) {
+  Harness h;
+  std::vector<Probe*> made;
+  for (int i = 0; i < 12; ++i) {
+    Object& o = h.world().create("p" + std::to_string(i));
+    Probe& p = i % 3 == 0   ? o.add<Probe>()
+               : i % 3 == 1 ? static_cast<Probe&>(o.add<HookProbe>())
+                            : static_cast<Probe&>(o.add<LateProbe>());
+    p.label = o.name();
+    made.push_back(&p);
+  }
+  h.step();
+  for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) h.world().destroy(made[i]->object());
+  h.step();
+  LateProbe& n1 = h.world().create("n1").add<LateProbe>();
+  n1.label = "n1";
+  Probe& n2 = made[4]->object().add<Probe>();
+  n2.label = "n2";
+  h.step();
+  journal().clear();
+  h.step();
+  EXPECT_THAT(journal(),
+              ElementsAre("p4:update", "p9:update", "p10:update", "n2:update", "p11:update",
+                          "n1:update", "p4:interface", "p9:interface", "p10:interface",
+                          "n2:interface", "p11:interface", "n1:interface"));
+}
+
 TEST(Frame, CreationRunsAtOnceAndStartBeforeTheFirstUpdate) {
   Harness h;
   journal().clear();
@@ -280,6 +310,29 @@ TEST(Find, ByNameAndTagSeeActiveObjectsInCreationOrder) {
   EXPECT_EQ(h.find("renamed"), &second);
   second.setTag("Untagged");
   EXPECT_EQ(h.world().findAllWithTag("Arbres").size(), 1u);
+}
+
+// After removals the rest keep their creation order, and the roots theirs.
+TEST(Find, RemovalsLeaveTheRestInCreationOrder) {
+  Harness h;
+  std::vector<Object*> twins;
+  for (int i = 0; i < 6; ++i) {
+    Object& o = h.world().create("twin");
+    o.setTag("Arbres");
+    twins.push_back(&o);
+  }
+  for (int i : {0, 1, 2, 4}) h.world().destroy(*twins[i]);
+  h.step();
+  EXPECT_EQ(h.find("twin"), twins[3]);
+  EXPECT_EQ(h.world().findWithTag("Arbres"), twins[3]);
+  EXPECT_THAT(h.world().findAllWithTag("Arbres"), ElementsAre(twins[3], twins[5]));
+  EXPECT_THAT(h.world().roots(), ElementsAre(twins[3], twins[5]));
+  twins[3]->setActive(false);
+  EXPECT_EQ(h.find("twin"), twins[5]);
+  // A child made a root comes last.
+  Object& kid = h.world().create("kid", twins[5]);
+  kid.setParent(nullptr);
+  EXPECT_THAT(h.world().roots(), ElementsAre(twins[3], twins[5], &kid));
 }
 
 TEST(Find, ChildByNameAndPathSeeInactiveChildren) {
