@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;          // its own; a base's come after
   std::vector<OperationInfo> operations;  // likewise
   const TypeInfo* (*base)() = nullptr;    // the registered base type, if any
+  // The frame's hooks the type has (its own or a base's): the start phase and
+  // the passes visit only the types that have theirs. A type registered
+  // without telling has them all.
+  bool hasStart = true;
+  bool hasUpdate = true;
+  bool hasInterface = true;
 
   // Own first, then the base's.
   const FieldInfo* field(std::string_view fieldName) const;
@@ -116,12 +123,48 @@ class TypeBuilder {
   TypeInfo& info_;
 };
 
+namespace detail {
+// A hook named through a type (&T::onUpdate) is a member of the class that
+// declares it last: Behaviour's own unless the type or a base between overrides it.
+template <class Member>
+constexpr bool declaredBelowBehaviour(Member) {
+  return !std::is_same_v<Member, void (Behaviour::*)()>;
+}
+}  // namespace detail
+
+// Whether T has a frame hook, its own or a base's. An override kept private
+// cannot be named from here, and is one all the same.
+template <class T>
+constexpr bool hasStartHook() {
+  if constexpr (requires { &T::onStart; })
+    return detail::declaredBelowBehaviour(&T::onStart);
+  else
+    return true;
+}
+template <class T>
+constexpr bool hasUpdateHook() {
+  if constexpr (requires { &T::onUpdate; })
+    return detail::declaredBelowBehaviour(&T::onUpdate);
+  else
+    return true;
+}
+template <class T>
+constexpr bool hasInterfaceHook() {
+  if constexpr (requires { &T::onInterface; })
+    return detail::declaredBelowBehaviour(&T::onInterface);
+  else
+    return true;
+}
+
 template <class T>
 bool registerType(const char* name, int order, void (*describe)(TypeBuilder<T>&)) {
   TypeInfo info;
   info.name = name;
   info.order = order;
   info.type = std::type_index(typeid(T));
+  info.hasStart = hasStartHook<T>();
+  info.hasUpdate = hasUpdateHook<T>();
+  info.hasInterface = hasInterfaceHook<T>();
   info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
   TypeInfo& added = TypeRegistry::instance().add(std::move(info));
   TypeBuilder<T> builder(added);

@@ -169,7 +169,13 @@ void World::wakeComponent(Behaviour& c) {
   if (c.enabled_ && !c.enableCalled_ && c.object_->activeInHierarchy_) {
     c.enableCalled_ = true;
     guarded(c, "enable", [&] { c.onEnable(); });
-    if (!c.started_) toStart_.push_back(&c);
+    if (!c.started_) {
+      const TypeInfo& t = *c.type_;
+      if (t.hasStart || t.hasUpdate || t.hasInterface)
+        toStart_.push_back(&c);
+      else
+        c.started_ = true;  // nothing waits for a start it does not have
+    }
   }
 }
 
@@ -182,7 +188,11 @@ const std::vector<Behaviour*>& World::componentsOfType(const TypeInfo& type) con
 World::TypeEntry& World::entryOf(const TypeInfo& type) {
   TypeEntry*& entry = typeIndex_[&type];
   if (!entry) {
-    types_.push_back(std::make_unique<TypeEntry>(TypeEntry{&type, {}, &phases_[type.order]}));
+    types_.push_back(std::make_unique<TypeEntry>(
+        TypeEntry{&type,
+                  {},
+                  type.hasUpdate ? &updates_[type.order] : nullptr,
+                  type.hasInterface ? &interfaces_[type.order] : nullptr}));
     entry = types_.back().get();
   }
   return *entry;
@@ -223,7 +233,8 @@ Behaviour* World::firstActiveAndEnabled(std::type_index key, bool (*isA)(const B
 void World::onComponentAdded(Behaviour& c) {
   TypeEntry& entry = entryOf(*c.type_);
   entry.components.add(&c);
-  entry.phase->add(&c);
+  if (entry.updates) entry.updates->add(&c);
+  if (entry.interfaces) entry.interfaces->add(&c);
   if (!building() && c.object_->activeInHierarchy_) wakeComponent(c);
 }
 
@@ -444,21 +455,12 @@ void World::runStarts() {
   }
 }
 
-void World::runUpdates() {
+void World::runPass(Pass& pass, const char* hook, void (Behaviour::*call)()) {
   ++walking_;
   // By index: hooks may add components (they start in a later frame).
-  for (auto& [order, list] : phases_)
+  for (auto& [order, list] : pass)
     for (size_t i = 0; i < list.slots(); ++i)
-      if (Behaviour* c = list.at(i); c && runs(*c)) guarded(*c, "update", [&] { c->onUpdate(); });
-  --walking_;
-}
-
-void World::runInterface() {
-  ++walking_;
-  for (auto& [order, list] : phases_)
-    for (size_t i = 0; i < list.slots(); ++i)
-      if (Behaviour* c = list.at(i); c && runs(*c))
-        guarded(*c, "interface", [&] { c->onInterface(); });
+      if (Behaviour* c = list.at(i); c && runs(*c)) guarded(*c, hook, [&] { (c->*call)(); });
   --walking_;
 }
 
@@ -468,9 +470,9 @@ void World::step(float unscaledSeconds) {
   servicesPhase(Phase::Physics);
   servicesPhase(Phase::Navigation);
   runStarts();
-  runUpdates();
+  runPass(updates_, "update", &Behaviour::onUpdate);
   runSequences();
-  runInterface();
+  runPass(interfaces_, "interface", &Behaviour::onInterface);
   servicesPhase(Phase::Animation);
   endOfFrame();
   servicesPhase(Phase::EndOfFrame);

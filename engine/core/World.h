@@ -105,10 +105,15 @@ class World {
 
  private:
   friend class SceneBuilder;
+  // A pass of the frame: the live components of the types that have its hook,
+  // by order number, then creation.
+  using Pass = std::map<int, detail::ComponentList>;
   struct TypeEntry {
     const TypeInfo* type;
     detail::ComponentList components;  // live ones, creation order
-    detail::ComponentList* phase;      // the frame's list of its order number
+    detail::ComponentList*
+        updates;  // the update pass's list of its order number, if it has the hook
+    detail::ComponentList* interfaces;  // likewise for the interface pass
   };
   // The types that are a given C++ type, learnt as types turn up.
   struct TypeMatches {
@@ -136,9 +141,8 @@ class World {
   void wake(Object& object);  // creation and enable hooks of an active subtree
   void wakeComponent(Behaviour& c);
   void runStarts();
-  void runUpdates();
+  void runPass(Pass& pass, const char* hook, void (Behaviour::*call)());
   void runSequences();
-  void runInterface();
   void endOfFrame();
   void destroyPending();
   void markPending(Object& object);    // it and its subtree go with a dying ancestor
@@ -164,8 +168,8 @@ class World {
   mutable std::vector<Object*> roots_;  // holes (nullptr) are closed when read
   mutable size_t rootHoles_ = 0;
   Index names_, tags_;
-  // What the frame walks: live components by order number, then creation.
-  std::map<int, detail::ComponentList> phases_;
+  // What the frame walks: only the types with the hook, so that scenery costs nothing.
+  Pass updates_, interfaces_;
   int walking_ = 0;                                // frame walks under way: holes stay
   std::vector<std::unique_ptr<TypeEntry>> types_;  // in the order first met
   std::unordered_map<const TypeInfo*, TypeEntry*> typeIndex_;

@@ -93,8 +93,11 @@ void World::unlist(Behaviour& c) {
   TypeEntry& entry = *typeIndex_.at(c.type_);
   entry.components.remove(&c);
   entry.components.tidy();
-  entry.phase->remove(&c);
-  if (walking_ == 0) entry.phase->tidy();  // never under a walk's feet
+  for (detail::ComponentList* pass : {entry.updates, entry.interfaces}) {
+    if (!pass) continue;
+    pass->remove(&c);
+    if (walking_ == 0) pass->tidy();  // never under a walk's feet
+  }
 }
 
 void World::releaseObject(Object* o) {

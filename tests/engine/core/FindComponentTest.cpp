@@ -1,13 +1,10 @@
 // The world's lookup of a component by type, as the renderer asks for the sun
 // every frame.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <new>
 
 #include "engine/core/DirectionalLight.h"
 #include "engine/core/TypeRegistry.h"
+#include "tests/engine/core/SealedMemory.h"
 #include "tests/engine/core/TestComponents.h"
 #include "tests/support/Harness.h"
 
@@ -46,30 +43,8 @@ TEST(FindComponent, SeesTheEarliestActiveAndEnabledOfTheTypeOrASubtype) {
   EXPECT_EQ(w.findComponent<LateProbe>(), nullptr);
 }
 
-// A component on a memory page of its own, which a test can make unreadable:
-// reading it then crashes, from any code.
-class Sealed : public Behaviour {
- public:
-  static void* operator new(size_t size) {
-    void* at = mmap(nullptr, pageRounded(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                    -1, 0);
-    if (at == MAP_FAILED) throw std::bad_alloc();
-    return at;
-  }
-  static void operator delete(void* at, size_t size) { munmap(at, pageRounded(size)); }
-  // Not a member call: calling into a sealed object would read it.
-  static void seal(const std::vector<Sealed*>& all, bool sealed) {
-    for (Sealed* s : all)
-      mprotect(static_cast<void*>(s), pageRounded(sizeof(Sealed)),
-               sealed ? PROT_NONE : PROT_READ | PROT_WRITE);
-  }
-
- private:
-  static size_t pageRounded(size_t size) {
-    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    return (size + page - 1) / page * page;
-  }
-};
+// A component on a memory page of its own, which a test can make unreadable.
+class Sealed : public Sealable<Behaviour> {};
 ENG_COMPONENT(Sealed, 100) {}
 
 // Once a type has been asked for, a lookup reads the lists of the matching
