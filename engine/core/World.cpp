@@ -12,8 +12,8 @@
 
 namespace eng {
 
+using detail::giveBack;
 using detail::guarded;
-using detail::take;
 
 namespace {
 World* gCurrent = nullptr;
@@ -46,15 +46,19 @@ World::~World() {
 
 void World::Index::add(const std::string& key, Object* o) {
   auto it = byKey.find(key);
-  if (it == byKey.end()) it = byKey.emplace(key, std::set<Object*, BySerial>()).first;
-  it->second.insert(o);
+  if (it == byKey.end()) it = byKey.emplace(key, detail::CreationList<Object>()).first;
+  it->second.add(o);
 }
 
 void World::Index::remove(const std::string& key, Object* o) {
   auto it = byKey.find(key);
   if (it == byKey.end()) return;
-  it->second.erase(o);
-  if (it->second.empty()) byKey.erase(it);
+  it->second.remove(o);
+  if (reading > 0) return;  // never under a find's feet
+  if (it->second.empty())
+    byKey.erase(it);
+  else
+    it->second.tidy();
 }
 
 // ----- roots -----
@@ -291,7 +295,8 @@ void World::onParentChanged(Object& o, Object* oldParent) {
 }
 
 void World::markPending(Object& o) {
-  std::vector<Object*> stack{&o};
+  std::vector<Object*>& stack = markStack_;  // no hook runs in these walks
+  stack.assign(1, &o);
   while (!stack.empty()) {
     Object* at = stack.back();
     stack.pop_back();
@@ -301,7 +306,8 @@ void World::markPending(Object& o) {
 }
 
 void World::unmarkPending(Object& o) {
-  std::vector<Object*> stack{&o};
+  std::vector<Object*>& stack = markStack_;
+  stack.assign(1, &o);
   while (!stack.empty()) {
     Object* at = stack.back();
     stack.pop_back();
@@ -360,8 +366,9 @@ Object* World::find(std::string_view nameOrPath) const {
   }
   auto it = names_.byKey.find(nameOrPath);
   if (it == names_.byKey.end()) return nullptr;
-  for (Object* o : it->second)
-    if (o->activeInHierarchy_) return o;
+  const detail::CreationList<Object>& list = it->second;
+  for (size_t i = 0; i < list.slots(); ++i)
+    if (Object* o = list.at(i); o && o->activeInHierarchy_) return o;
   return nullptr;
 }
 
@@ -373,8 +380,9 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
   std::vector<Object*> out;
   auto it = tags_.byKey.find(tag);
   if (it == tags_.byKey.end()) return out;
-  for (Object* o : it->second)
-    if (o->activeInHierarchy_) out.push_back(o);
+  const detail::CreationList<Object>& list = it->second;
+  for (size_t i = 0; i < list.slots(); ++i)
+    if (Object* o = list.at(i); o && o->activeInHierarchy_) out.push_back(o);
   return out;
 }
 
@@ -443,7 +451,8 @@ void World::servicesPhase(Phase phase) {
 
 void World::runStarts() {
   if (toStart_.empty()) return;
-  std::vector<Behaviour*> starting = take(toStart_);
+  std::vector<Behaviour*> starting;
+  starting.swap(toStart_);
   std::stable_sort(starting.begin(), starting.end(), [](const Behaviour* a, const Behaviour* b) {
     if (a->type_->order != b->type_->order) return a->type_->order < b->type_->order;
     return a->serial_ < b->serial_;
@@ -453,6 +462,7 @@ void World::runStarts() {
     c->started_ = true;
     guarded(*c, "start", [&] { c->onStart(); });
   }
+  giveBack(toStart_, starting);
 }
 
 void World::runPass(Pass& pass, const char* hook, void (Behaviour::*call)()) {

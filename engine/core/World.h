@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -18,7 +17,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/core/detail/ComponentList.h"
+#include "engine/core/detail/CreationList.h"
 
 namespace eng {
 
@@ -123,14 +122,12 @@ class World {
   };
   // Objects by name or tag, each list in creation order.
   struct Index {
-    struct BySerial {
-      bool operator()(const Object* a, const Object* b) const { return a->serial() < b->serial(); }
-    };
     struct KeyHash {
       using is_transparent = void;
       size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    std::unordered_map<std::string, std::set<Object*, BySerial>, KeyHash, std::equal_to<>> byKey;
+    std::unordered_map<std::string, detail::CreationList<Object>, KeyHash, std::equal_to<>> byKey;
+    mutable int reading = 0;  // finds under way that run game code: lists stay as they are
     void add(const std::string& key, Object* o);
     void remove(const std::string& key, Object* o);
   };
@@ -151,7 +148,7 @@ class World {
   // left, also those the destruction hooks make on the way.
   void destroyAll(bool spareKept);
   void unloadScene();
-  void releaseObject(Object* object);
+  void releaseObject(Object* object, std::vector<Object*>& subtree);
   void dropSequences(Behaviour& component);  // frees its sequence frames
   void addRoot(Object& object);
   void removeRoot(Object& object);  // leaves a hole in roots_
@@ -174,6 +171,14 @@ class World {
   std::vector<std::unique_ptr<TypeEntry>> types_;  // in the order first met
   std::unordered_map<const TypeInfo*, TypeEntry*> typeIndex_;
   mutable std::unordered_map<std::type_index, TypeMatches> matches_;
+  // The end of the frame's working lists, kept between frames.
+  struct DestroyBuffers {
+    std::vector<Behaviour*> components, queuedComponents;
+    std::vector<Object*> objects, queuedObjects, order, subtree;
+    std::vector<std::pair<Object*, size_t>> stack;
+  };
+  DestroyBuffers destroyBuffers_;
+  std::vector<Object*> markStack_;  // the walks that mark a dying subtree
   std::vector<Behaviour*> toStart_;
   std::vector<Object*> toDestroy_;
   std::vector<Behaviour*> componentsToDestroy_;
@@ -209,9 +214,13 @@ template <class F>
 Object* World::findWithTag(std::string_view tag, F&& accept) const {
   auto it = tags_.byKey.find(tag);
   if (it == tags_.byKey.end()) return nullptr;
-  for (Object* o : it->second)
-    if (o->activeInHierarchy() && accept(*o)) return o;
-  return nullptr;
+  const detail::CreationList<Object>& list = it->second;
+  ++tags_.reading;
+  Object* found = nullptr;
+  for (size_t i = 0; i < list.slots() && !found; ++i)
+    if (Object* o = list.at(i); o && o->activeInHierarchy() && accept(*o)) found = o;
+  --tags_.reading;
+  return found;
 }
 
 }  // namespace eng

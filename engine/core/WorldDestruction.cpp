@@ -7,14 +7,28 @@
 
 namespace eng {
 
+using detail::giveBack;
 using detail::guarded;
-using detail::take;
 
 // ----- destruction -----
 
 void World::destroyPending() {
-  std::vector<Behaviour*> releasedComponents;
-  std::vector<Object*> releasedObjects;
+  // The buffers last from frame to frame; a teardown that a hook starts
+  // meanwhile makes its own.
+  struct Lease {
+    World& world;
+    DestroyBuffers buffers;
+    explicit Lease(World& w) : world(w), buffers(std::move(w.destroyBuffers_)) {}
+    ~Lease() {
+      for (auto* v : {&buffers.components, &buffers.queuedComponents}) v->clear();
+      for (auto* v : {&buffers.objects, &buffers.queuedObjects, &buffers.order, &buffers.subtree})
+        v->clear();
+      buffers.stack.clear();
+      world.destroyBuffers_ = std::move(buffers);
+    }
+  } lease(*this);
+  std::vector<Behaviour*>& releasedComponents = lease.buffers.components;
+  std::vector<Object*>& releasedObjects = lease.buffers.objects;
   auto finish = [&](Behaviour& c) {
     if (c.hooksDone_) return;
     c.hooksDone_ = true;
@@ -26,16 +40,21 @@ void World::destroyPending() {
     }
     if (c.created_) guarded(c, "destroy", [&] { c.onDestroy(); });
   };
-  std::vector<Object*> order;  // post-order of one subtree: children first
-  std::vector<std::pair<Object*, size_t>> stack;
+  std::vector<Object*>& order = lease.buffers.order;  // post-order of one subtree: children first
+  std::vector<std::pair<Object*, size_t>>& stack = lease.buffers.stack;
+  std::vector<Behaviour*>& components = lease.buffers.queuedComponents;
+  std::vector<Object*>& objects = lease.buffers.queuedObjects;
   // Hooks first, children before parents, until no hook asks for more.
   while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
-    for (Behaviour* c : take(componentsToDestroy_)) {
+    components.swap(componentsToDestroy_);
+    for (Behaviour* c : components) {
       if (c->hooksDone_ || c->object_->destroyPending_) continue;  // done, or goes with its object
       finish(*c);
       releasedComponents.push_back(c);
     }
-    for (Object* o : take(toDestroy_)) {
+    giveBack(componentsToDestroy_, components);
+    objects.swap(toDestroy_);
+    for (Object* o : objects) {
       if (!o->destroyPending_) continue;  // moved out from under a dying parent since
       order.clear();
       stack.assign(1, {o, 0});
@@ -57,6 +76,7 @@ void World::destroyPending() {
       }
       releasedObjects.push_back(o);
     }
+    giveBack(toDestroy_, objects);
   }
   if (releasedComponents.empty() && releasedObjects.empty()) return;
   // Only now do handles read empty. An object goes with its subtree, once,
@@ -76,7 +96,7 @@ void World::destroyPending() {
     auto& list = c->object_->components_;
     std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
   }
-  for (Object* o : releasedObjects) releaseObject(o);
+  for (Object* o : releasedObjects) releaseObject(o, lease.buffers.subtree);
 }
 
 void World::dropSequences(Behaviour& c) {
@@ -100,14 +120,14 @@ void World::unlist(Behaviour& c) {
   }
 }
 
-void World::releaseObject(Object* o) {
+void World::releaseObject(Object* o, std::vector<Object*>& all) {
   if (o->parent_) {
     std::erase(o->parent_->children_, o);
     o->parent_ = nullptr;
   } else {
     removeRoot(*o);
   }
-  std::vector<Object*> all{o};  // parents before their children
+  all.assign(1, o);  // parents before their children
   for (size_t i = 0; i < all.size(); ++i)
     all.insert(all.end(), all[i]->children_.begin(), all[i]->children_.end());
   for (auto it = all.rbegin(); it != all.rend(); ++it) {

@@ -10,7 +10,6 @@
 namespace eng {
 
 using detail::guarded;
-using detail::take;
 
 // ----- scenes -----
 

@@ -22,11 +22,12 @@ void guarded(const Behaviour& c, const char* hook, F&& f) {
   }
 }
 
+// Hands a buffer taken from a queue (by a swap) back to it, emptied, so that
+// it lasts from frame to frame; unless hooks have filled the queue again.
 template <class T>
-std::vector<T> take(std::vector<T>& v) {
-  std::vector<T> out;
-  out.swap(v);
-  return out;
+void giveBack(std::vector<T>& queue, std::vector<T>& taken) {
+  taken.clear();
+  if (queue.empty()) queue.swap(taken);
 }
 
 }  // namespace eng::detail
