@@ -114,6 +114,9 @@ Behaviour& Object::add(const TypeInfo& type) {
   c.type_ = &type;
   c.instanceId_ = nextInstanceId();
   c.serial_ = nextCreationSerial();
+  // Room for a few at once: most objects have one to three, and a short-lived
+  // one (an arrow) then allocates its list once.
+  if (components_.capacity() == 0) components_.reserve(3);
   components_.push_back(std::move(made));
   world_->onComponentAdded(c);
   return c;
