@@ -44,7 +44,8 @@ class Behaviour : public Handled {
   void stopSequences();
   void stopSequence(const Sequence& sequence);
 
-  // Hooks.
+  // Hooks. A type registered with ENG_COMPONENT that overrides none of start,
+  // update and interface (nor do its bases) costs the frame nothing.
   virtual void onCreate() {}     // once, when first active (before any start)
   virtual void onStart() {}      // once, before the first update
   virtual void onUpdate() {}     // every frame while active and enabled

@@ -107,11 +107,12 @@ class World {
   // A pass of the frame: the live components of the types that have its hook,
   // by order number, then creation.
   using Pass = std::map<int, detail::ComponentList>;
+  // A registered type's components; its lists in the passes are null when
+  // it has not got their hooks.
   struct TypeEntry {
     const TypeInfo* type;
-    detail::ComponentList components;  // live ones, creation order
-    detail::ComponentList*
-        updates;  // the update pass's list of its order number, if it has the hook
+    detail::ComponentList components;   // live ones, creation order
+    detail::ComponentList* updates;     // the update pass's list of its order number
     detail::ComponentList* interfaces;  // likewise for the interface pass
   };
   // The types that are a given C++ type, learnt as types turn up.
@@ -173,8 +174,8 @@ class World {
   mutable std::unordered_map<std::type_index, TypeMatches> matches_;
   // The end of the frame's working lists, kept between frames.
   struct DestroyBuffers {
-    std::vector<Behaviour*> components, queuedComponents;
-    std::vector<Object*> objects, queuedObjects, order, subtree;
+    std::vector<Behaviour*> releasedComponents, componentBatch;
+    std::vector<Object*> releasedObjects, objectBatch, order, subtree;
     std::vector<std::pair<Object*, size_t>> stack;
   };
   DestroyBuffers destroyBuffers_;
@@ -215,12 +216,15 @@ Object* World::findWithTag(std::string_view tag, F&& accept) const {
   auto it = tags_.byKey.find(tag);
   if (it == tags_.byKey.end()) return nullptr;
   const detail::CreationList<Object>& list = it->second;
-  ++tags_.reading;
-  Object* found = nullptr;
-  for (size_t i = 0; i < list.slots() && !found; ++i)
-    if (Object* o = list.at(i); o && o->activeInHierarchy() && accept(*o)) found = o;
-  --tags_.reading;
-  return found;
+  // `accept` is game code: it may retag objects, so the list stays put meanwhile.
+  struct Reading {
+    int& count;
+    explicit Reading(int& c) : count(c) { ++count; }
+    ~Reading() { --count; }
+  } reading(tags_.reading);
+  for (size_t i = 0; i < list.slots(); ++i)
+    if (Object* o = list.at(i); o && o->activeInHierarchy() && accept(*o)) return o;
+  return nullptr;
 }
 
 }  // namespace eng

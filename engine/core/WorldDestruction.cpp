@@ -20,15 +20,13 @@ void World::destroyPending() {
     DestroyBuffers buffers;
     explicit Lease(World& w) : world(w), buffers(std::move(w.destroyBuffers_)) {}
     ~Lease() {
-      for (auto* v : {&buffers.components, &buffers.queuedComponents}) v->clear();
-      for (auto* v : {&buffers.objects, &buffers.queuedObjects, &buffers.order, &buffers.subtree})
-        v->clear();
-      buffers.stack.clear();
+      buffers.releasedComponents.clear();
+      buffers.releasedObjects.clear();
       world.destroyBuffers_ = std::move(buffers);
     }
   } lease(*this);
-  std::vector<Behaviour*>& releasedComponents = lease.buffers.components;
-  std::vector<Object*>& releasedObjects = lease.buffers.objects;
+  std::vector<Behaviour*>& releasedComponents = lease.buffers.releasedComponents;
+  std::vector<Object*>& releasedObjects = lease.buffers.releasedObjects;
   auto finish = [&](Behaviour& c) {
     if (c.hooksDone_) return;
     c.hooksDone_ = true;
@@ -42,8 +40,8 @@ void World::destroyPending() {
   };
   std::vector<Object*>& order = lease.buffers.order;  // post-order of one subtree: children first
   std::vector<std::pair<Object*, size_t>>& stack = lease.buffers.stack;
-  std::vector<Behaviour*>& components = lease.buffers.queuedComponents;
-  std::vector<Object*>& objects = lease.buffers.queuedObjects;
+  std::vector<Behaviour*>& components = lease.buffers.componentBatch;
+  std::vector<Object*>& objects = lease.buffers.objectBatch;
   // Hooks first, children before parents, until no hook asks for more.
   while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
     components.swap(componentsToDestroy_);

@@ -19,7 +19,8 @@ namespace eng::detail {
 template <class T>
 class CreationList {
  public:
-  // A new one goes last; an older one goes to its place.
+  // A new one goes last; an older one goes to its place, which is its own
+  // hole when it was taken out before (an object given its name back).
   void add(T* item) {
     const uint64_t serial = item->serial();
     if (serials_.empty() || serials_.back() < serial) {
@@ -27,8 +28,17 @@ class CreationList {
       serials_.push_back(serial);
       return;
     }
-    const auto at = std::upper_bound(serials_.begin(), serials_.end(), serial);
-    items_.insert(items_.begin() + (at - serials_.begin()), item);
+    const auto at = std::lower_bound(serials_.begin(), serials_.end(), serial);
+    const auto slot = static_cast<size_t>(at - serials_.begin());
+    if (at != serials_.end() && *at == serial) {
+      assert(!items_[slot]);
+      if (!items_[slot]) {
+        items_[slot] = item;
+        --holes_;
+      }
+      return;
+    }
+    items_.insert(items_.begin() + slot, item);
     serials_.insert(at, serial);
   }
   // Leaves a hole where it was.

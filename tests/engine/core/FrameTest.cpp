@@ -335,6 +335,50 @@ TEST(Find, RemovalsLeaveTheRestInCreationOrder) {
   EXPECT_THAT(h.world().roots(), ElementsAre(twins[3], twins[5], &kid));
 }
 
+// An object that leaves a name or tag and takes it back has its old place.
+TEST(Find, AnObjectGivenItsTagBackKeepsItsPlace) {
+  Harness h;
+  std::vector<Object*> trees;
+  for (int i = 0; i < 4; ++i) {
+    trees.push_back(&h.world().create("tree"));
+    trees.back()->setTag("Arbres");
+  }
+  trees[1]->setTag("Rochers");
+  trees[1]->setTag("Arbres");
+  trees[0]->setName("stump");
+  trees[0]->setName("tree");
+  EXPECT_THAT(h.world().findAllWithTag("Arbres"),
+              ElementsAre(trees[0], trees[1], trees[2], trees[3]));
+  EXPECT_EQ(h.find("tree"), trees[0]);
+  h.world().destroy(*trees[0]);
+  h.world().destroy(*trees[1]);
+  h.step();
+  EXPECT_THAT(h.world().findAllWithTag("Arbres"), ElementsAre(trees[2], trees[3]));
+  EXPECT_EQ(h.find("tree"), trees[2]);
+}
+
+// The test a find by tag runs is game code: retagging what it sees (here the
+// last object of the tag, too) neither breaks the find nor repeats an object.
+TEST(Find, ATagFindMayRetagWhatItSees) {
+  Harness h;
+  std::vector<Object*> trees;
+  for (int i = 0; i < 3; ++i) {
+    trees.push_back(&h.world().create("tree" + std::to_string(i)));
+    trees.back()->setTag("Arbres");
+  }
+  std::vector<Object*> seen;
+  Object* found = h.world().findWithTag("Arbres", [&](Object& o) {
+    seen.push_back(&o);
+    o.setTag("Untagged");
+    return false;
+  });
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(seen, trees);
+  EXPECT_TRUE(h.world().findAllWithTag("Arbres").empty());
+  trees[1]->setTag("Arbres");
+  EXPECT_EQ(h.world().findWithTag("Arbres"), trees[1]);
+}
+
 TEST(Find, ChildByNameAndPathSeeInactiveChildren) {
   Harness h;
   Object& canvas = h.world().create("Canvas");
