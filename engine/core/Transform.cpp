@@ -44,43 +44,48 @@ glm::vec3 quatToEuler(const glm::quat& q) {
   return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
 }
 
-void Transform::changed() {
-  ++changeSerial_;
-  dirty_ = true;
-  for (Object* child : owner_->children()) child->transform().changed();
+// A new parent comes with a write here (Object::setParent), so comparing the
+// serial of whatever parent stands above now is enough.
+void Transform::followParent(uint64_t parentSerial) const {
+  if (parentSerial == parentSerial_) return;
+  parentSerial_ = parentSerial;
+  ++serial_;
 }
 
-void Transform::setLocalPosition(glm::vec3 p) {
-  localPosition_ = p;
-  changed();
-}
-
-void Transform::setLocalRotation(glm::quat q) {
-  localRotation_ = glm::normalize(q);
-  changed();
-}
-
-void Transform::setLocalScale(glm::vec3 s) {
-  localScale_ = s;
-  changed();
+uint64_t Transform::changeSerial() const {
+  if (const Object* parent = owner_->parent()) followParent(parent->transform().changeSerial());
+  return serial_;
 }
 
 const glm::mat4& Transform::localToWorld() const {
-  if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-    const Object* parent = owner_->parent();
-    world_ = parent ? parent->transform().localToWorld() * local : local;
-    dirty_ = false;
+  const Transform* up = owner_->parent() ? &owner_->parent()->transform() : nullptr;
+  const glm::mat4* upWorld = nullptr;
+  if (up) {
+    upWorld = &up->localToWorld();
+    followParent(up->serial_);
+  }
+  if (worldSerial_ != serial_) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    world_ = upWorld ? *upWorld * local : local;
+    worldSerial_ = serial_;
   }
   return world_;
 }
 
-glm::mat4 Transform::worldToLocal() const {
-  return glm::inverse(localToWorld());
+const glm::mat4& Transform::worldToLocal() const {
+  const glm::mat4& world = localToWorld();
+  if (inverseSerial_ != serial_) {
+    inverse_ = glm::inverse(world);
+    inverseSerial_ = serial_;
+  }
+  return inverse_;
 }
 
 glm::vec3 Transform::position() const {
+  // At the top it is the local position, which is what the matrix would give.
+  if (!owner_->parent()) return localPosition_;
   return glm::vec3(localToWorld()[3]);
 }
 
@@ -99,9 +104,17 @@ void Transform::setRotation(glm::quat q) {
   setLocalRotation(parent ? glm::inverse(parent->transform().rotation()) * q : q);
 }
 
+// One write for both, with the values of setPosition, then setRotation.
 void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
-  setPosition(p);
-  setRotation(q);
+  if (const Object* parent = owner_->parent()) {
+    const Transform& up = parent->transform();
+    localPosition_ = up.inverseTransformPoint(p);
+    localRotation_ = glm::normalize(glm::inverse(up.rotation()) * q);
+  } else {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+  }
+  changed();
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -24,13 +24,22 @@ class Transform {
   explicit Transform(Object& owner) : owner_(&owner) {}
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(glm::vec3 p);
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    changed();
+  }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(glm::quat q);
+  void setLocalRotation(glm::quat q) {  // normalised on the way in
+    localRotation_ = glm::normalize(q);
+    changed();
+  }
   glm::vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
   void setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(eulerToQuat(degrees)); }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(glm::vec3 s);
+  void setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    changed();
+  }
 
   // World space.
   glm::vec3 position() const;
@@ -53,29 +62,39 @@ class Transform {
   void translate(glm::vec3 delta, Space space = Space::Self);
   void rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
 
+  // Worked out when read, from this transform and its ancestors as they
+  // stand, and kept until one of them changes.
   const glm::mat4& localToWorld() const;
-  glm::mat4 worldToLocal() const;
+  const glm::mat4& worldToLocal() const;
   glm::vec3 transformPoint(glm::vec3 local) const;
   glm::vec3 inverseTransformPoint(glm::vec3 world) const;
   glm::vec3 transformDirection(glm::vec3 local) const;
 
-  // Grows on every write to this transform or an ancestor's; services compare
-  // it to notice writes made by others (a navigation agent warps on one).
-  uint64_t changeSerial() const { return changeSerial_; }
+  // Grows on every write to this transform or an ancestor's and on a change of
+  // parent; services compare it to notice writes made by others (a navigation
+  // agent warps on one). Reading it walks up to the root.
+  uint64_t changeSerial() const;
 
   Object& object() const { return *owner_; }
 
  private:
   friend class Object;
-  void changed();  // marks this and every descendant dirty
+  // Moves this transform's serial. Descendants notice when they are read, so
+  // a write costs the same however much hangs below it.
+  void changed() { ++serial_; }
+  // Moves the serial when the parent's has moved since the last look.
+  void followParent(uint64_t parentSerial) const;
 
   Object* owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable uint64_t serial_ = 1;         // the change serial as last worked out
+  mutable uint64_t parentSerial_ = 0;   // the parent's serial then (serials start at 1)
+  mutable uint64_t worldSerial_ = 0;    // the serial world_ was worked out at
+  mutable uint64_t inverseSerial_ = 0;  // the serial inverse_ was worked out at
   mutable glm::mat4 world_{1.0f};
-  mutable bool dirty_ = true;
-  uint64_t changeSerial_ = 0;
+  mutable glm::mat4 inverse_{1.0f};  // of world_
 };
 
 }  // namespace eng

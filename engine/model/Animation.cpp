@@ -152,22 +152,28 @@ void Animation::advance(float dt) {
   pose(s, s.time);
 }
 
-void Animation::pose(const AnimationState& s, float t) {
-  for (const ClipChannel& ch : s.clip().channels) {
+// Writes only the values that differ from the node's, so a node held still
+// keeps its change serial.
+void Animation::pose(AnimationState& s, float t) {
+  const std::vector<ClipChannel>& channels = s.clip().channels;
+  for (size_t c = 0; c < channels.size(); ++c) {
+    const ClipChannel& ch = channels[c];
     if (static_cast<size_t>(ch.node) >= nodes_.size()) continue;
     Object* node = nodes_[ch.node].get();
     if (!node) continue;  // destroyed, or outside the scene
-    const glm::vec4 v = ch.sample(t);
+    const glm::vec4 v = ch.sample(t, s.cursors_[c]);
     Transform& tr = node->transform();
     switch (ch.path) {
       case ChannelPath::Translation:
-        tr.setLocalPosition(glm::vec3(v));
+        if (glm::vec3(v) != tr.localPosition()) tr.setLocalPosition(glm::vec3(v));
         break;
-      case ChannelPath::Rotation:
-        tr.setLocalRotation(glm::quat(v.w, v.x, v.y, v.z));
+      case ChannelPath::Rotation: {
+        const glm::quat q(v.w, v.x, v.y, v.z);
+        if (glm::normalize(q) != tr.localRotation()) tr.setLocalRotation(q);
         break;
+      }
       case ChannelPath::Scale:
-        tr.setLocalScale(glm::vec3(v));
+        if (glm::vec3(v) != tr.localScale()) tr.setLocalScale(glm::vec3(v));
         break;
     }
   }

@@ -62,7 +62,7 @@ class Animation : public Behaviour {
 
   void ensureBound();
   int indexOf(std::string_view name) const;
-  void pose(const AnimationState& s, float t);
+  void pose(AnimationState& s, float t);
   void logOnce(const std::string& key, const std::string& line);
 
   Model model_;

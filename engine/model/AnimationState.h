@@ -1,6 +1,7 @@
 #pragma once
 // The playback state of one clip in an Animation component.
 #include <string>
+#include <vector>
 
 #include "engine/model/AnimationClip.h"
 
@@ -13,7 +14,8 @@ enum class WrapMode { Once, Loop, ClampForever };
 
 class AnimationState {
  public:
-  explicit AnimationState(const AnimationClip& clip) : clip_(&clip) {}
+  explicit AnimationState(const AnimationClip& clip)
+      : clip_(&clip), cursors_(clip.channels.size()) {}
 
   const std::string& name() const { return clip_->name; }
   float length() const { return clip_->length; }  // seconds, 0 or more
@@ -29,6 +31,7 @@ class AnimationState {
   friend class Animation;
   const AnimationClip* clip_;  // in the model the Animation holds
   bool playing_ = false;
+  std::vector<ChannelCursor> cursors_;  // per channel of the clip: where sampling left off
 };
 
 }  // namespace eng

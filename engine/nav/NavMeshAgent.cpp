@@ -286,11 +286,16 @@ void NavMeshAgent::afterCrowd(detail::NavMeshData& data, float dt) {
     const float most = glm::radians(angularSpeed) * dt;
     if (angularSpeed > 0.0f && std::abs(turn) > most) turn = std::copysign(most, turn);
   }
-  // Each write marks the object's whole model for a new matrix: only what changed.
+  // Only what changed is written, in one write when both did.
   const bool turns = std::abs(turn) > kSameHeading;
   if (!moved && !turns) return;
-  if (moved) t.setPosition(at);
-  if (turns) t.setRotation(glm::angleAxis(have + turn, glm::vec3(0.0f, 1.0f, 0.0f)));
+  const glm::quat facing = glm::angleAxis(have + turn, glm::vec3(0.0f, 1.0f, 0.0f));
+  if (moved && turns)
+    t.setPositionAndRotation(at, facing);
+  else if (moved)
+    t.setPosition(at);
+  else
+    t.setRotation(facing);
   noteOwnWrite();
 }
 

@@ -41,21 +41,22 @@ void DemoWalker::onUpdate() {
     }
   }
   if (eng::Object* bar = bar_.get()) {
-    // The bar floats over the head and faces the camera. Each write costs
-    // the bar a new matrix, so only a change is written.
+    // The bar floats over the head and faces the camera; only a change is
+    // written, in one write when both changed.
     eng::Transform& t = bar->transform();
     const glm::vec3 over = transform().position() + glm::vec3(0, barHeight, 0);
-    if (over != barAt_) {
+    const eng::Camera* cam = eng::Camera::main();
+    const glm::quat facing = cam ? cam->transform().rotation() : barFacing_;
+    const bool moves = over != barAt_;
+    const bool turns = cam && facing != barFacing_;
+    if (moves && turns)
+      t.setPositionAndRotation(over, facing);
+    else if (moves)
       t.setPosition(over);
-      barAt_ = over;
-    }
-    if (eng::Camera* cam = eng::Camera::main()) {
-      const glm::quat facing = cam->transform().rotation();
-      if (facing != barFacing_) {
-        t.setRotation(facing);
-        barFacing_ = facing;
-      }
-    }
+    else if (turns)
+      t.setRotation(facing);
+    barAt_ = over;
+    if (turns) barFacing_ = facing;
     life_ =
         0.55f + 0.45f * std::sin(static_cast<float>(world().time().time()) * 0.4f + instanceId());
     if (eng::Image* fill = fill_.get()) fill->fillAmount = life_;

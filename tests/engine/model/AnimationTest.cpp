@@ -137,6 +137,27 @@ TEST_F(Figure, PosingTurnsTheJointsAndDeathEndsLyingDown) {
   EXPECT_GT(node("Body/Head").transform().position().y, 0.0f);
 }
 
+// A pose that does not change is not written again, so whatever follows the
+// node's transform (a collider on a limb) sees no move.
+TEST_F(Figure, ANodeHeldAtItsPoseIsNotWrittenAgain) {
+  anim->play("Death");
+  h.runSeconds(1.5);  // held at its last key
+  ASSERT_TRUE(anim->isPlaying("Death"));
+  const Transform& body = node("Body").transform();
+  const Transform& leg = node("Body/LegL").transform();
+  const uint64_t bodySerial = body.changeSerial(), legSerial = leg.changeSerial();
+  const glm::vec3 legAt = leg.position();
+  h.step(3);
+  EXPECT_EQ(body.changeSerial(), bodySerial);
+  EXPECT_EQ(leg.changeSerial(), legSerial);
+  EXPECT_EQ(leg.position(), legAt);
+
+  anim->play("Run");
+  h.step();
+  EXPECT_NE(body.changeSerial(), bodySerial);
+  EXPECT_NE(leg.changeSerial(), legSerial);
+}
+
 TEST(Animation, NodesBuiltFromCodeCanBeBound) {
   Harness h;
   Object& unit = h.world().create("Unit");
