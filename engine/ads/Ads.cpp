@@ -186,6 +186,7 @@ void Ads::onPhase(Phase phase, World&) {
 }
 
 void Ads::deliver() {
+  if (reports_.empty()) return;
   // Reports raised by the listeners themselves wait for the next frame.
   const std::vector<Report> reports = std::move(reports_);
   reports_.clear();

@@ -65,6 +65,10 @@ class Object : public Handled {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // Like get, told by the registered type (T must be registered): no cast per
+  // component, for walks over every object each frame.
+  template <class T>
+  T* getRegistered() const;
   template <class T>
   T* getInChildren(bool includeInactive = false) const;
   template <class T>

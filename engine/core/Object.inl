@@ -6,6 +6,14 @@
 namespace eng {
 
 template <class T>
+T* Object::getRegistered() const {
+  static const TypeInfo& want = TypeRegistry::instance().of<T>();
+  for (const auto& c : components_)
+    if (c->type().is(want)) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
+template <class T>
 T* Object::getInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
   if (T* own = get<T>()) return own;

@@ -11,19 +11,6 @@
 
 namespace eng {
 
-namespace {
-
-// The first component of type T on the object, told by its registered type.
-template <class T>
-const T* componentOf(const Object& o) {
-  static const TypeInfo& want = TypeRegistry::instance().of<T>();
-  for (const auto& c : o.components())
-    if (c->type().is(want)) return static_cast<const T*>(c.get());
-  return nullptr;
-}
-
-}  // namespace
-
 const VisibleMeshes::Bounds& VisibleMeshes::boundsOf(const MeshPtr& mesh) {
   Bounds& b = bounds_[mesh.get()];
   // Compared by owner, without reading the mesh: the entry's weak handle
@@ -48,7 +35,7 @@ const std::vector<VisibleMesh>& VisibleMeshes::collect(const World& world, const
   for (Behaviour* b : world.componentsOfType(rendererType)) {
     if (!b->isActiveAndEnabled()) continue;
     const auto* renderer = static_cast<const MeshRenderer*>(b);
-    const MeshFilter* filter = componentOf<MeshFilter>(renderer->object());
+    const MeshFilter* filter = renderer->object().getRegistered<MeshFilter>();
     if (!filter || !filter->mesh) continue;
     const Bounds& own = boundsOf(filter->mesh);
     if (!own.drawable) continue;

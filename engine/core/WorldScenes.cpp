@@ -9,8 +9,6 @@
 
 namespace eng {
 
-using detail::guarded;
-
 // ----- scenes -----
 
 void World::loadScene(std::string name) {

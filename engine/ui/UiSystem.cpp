@@ -22,16 +22,6 @@ namespace eng {
 
 namespace {
 
-// The first component of type T on the object, told by its registered type:
-// the per-frame walk over every element needs no cast per component.
-template <class T>
-T* componentOf(const Object& o) {
-  static const TypeInfo& want = TypeRegistry::instance().of<T>();
-  for (const auto& c : o.components())
-    if (c->type().is(want)) return static_cast<T*>(c.get());
-  return nullptr;
-}
-
 // Visits an object and its active descendants in draw order (parents under
 // their children, earlier siblings under later ones) with their frames.
 template <class F>
@@ -39,7 +29,7 @@ void walk(Object& object, const detail::UiFrame& frame, bool worldSpace, F&& vis
   visit(object, frame);
   for (Object* c : object.children()) {
     if (!c->activeSelf()) continue;
-    const RectTransform* rt = componentOf<RectTransform>(*c);
+    const RectTransform* rt = c->getRegistered<RectTransform>();
     walk(*c, rt ? detail::childFrame(frame, *rt, worldSpace) : frame, worldSpace, visit);
   }
 }
@@ -212,7 +202,7 @@ Object* UiSystem::hitTest(glm::vec2 point) const {
 
 Button* UiSystem::buttonAt(Object& hit) const {
   for (Object* o = &hit; o; o = o->parent()) {
-    if (Button* b = componentOf<Button>(*o); b && b->enabled()) return b;
+    if (Button* b = o->getRegistered<Button>(); b && b->enabled()) return b;
     if (const Canvas* c = o->get<Canvas>(); c && c->isRoot()) break;
   }
   return nullptr;
@@ -300,7 +290,7 @@ void UiSystem::appendGraphics(Object& o, const detail::UiFrame& frame, const Fru
     item.worldSpace = worldSpace;
     item.objectId = o.instanceId();
     if (image) {
-      const Button* b = componentOf<Button>(o);
+      const Button* b = o.getRegistered<Button>();
       item.kind = UiDrawItem::Kind::Image;
       item.color = clamped(image->color * (b && b->enabled() ? b->tint() : glm::vec4(1.0f)));
       item.texture = image->texture;
