@@ -29,6 +29,17 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   // Puts the match state back to the values of a new match.
   static void ResetPartie();
 
+  // Proximity requests (main thread): posts or refreshes the asker's request
+  // and returns a copy of its latest answer, the default one when none exists
+  // yet. The worker that answers lives in GestionJeuWorker.cpp.
+  static Reponse rechercheProximite(glm::vec3 positionObj, int32_t equipeObj, int32_t ID);
+
+  // Destination grants (main thread): at most a bounded number of units a
+  // frame may set a new path. True when this unit's request was granted.
+  static bool demanderDestination(int32_t ID);
+  static void supprimerDemandeDestination(int32_t ID);
+  static void viderListDestination();
+
   // The per-scene references of the manager and its start-up belong here, with
   // the match set-up; until then the component carries only the class-wide part.
 };
