@@ -53,14 +53,13 @@ std::vector<uint8_t> clouds(const CloudLook& look) {
       lo = std::min(lo, d);
       hi = std::max(hi, d);
     }
-  std::vector<uint8_t> rgb(size_t(n) * n * 3);
+  std::vector<uint8_t> grey(density.size());
   for (size_t i = 0; i < density.size(); ++i) {
     // Stretch to the full range, then ease it so that wisps stay rare.
     const float t = std::pow((density[i] - lo) / std::max(hi - lo, 1e-6f), 1.6f);
-    for (int k = 0; k < 3; ++k)
-      rgb[i * 3 + k] = uint8_t(std::lround(255.0f * glm::mix(look.dark[k], look.light[k], t)));
+    grey[i] = uint8_t(std::lround(255.0f * glm::mix(look.dark, look.light, t)));
   }
-  return rgb;
+  return grey;
 }
 
 }  // namespace texgen

@@ -7,15 +7,15 @@
 namespace texgen {
 
 struct CloudLook {
-  int size = 256;                          // pixels a side
-  int baseCells = 4;                       // lattice cells a side in the coarsest layer
-  int layers = 5;                          // each twice as fine and half as strong as the last
-  uint32_t seed = 1;                       // the same seed paints the same clouds
-  float dark[3] = {0.10f, 0.11f, 0.13f};   // colour of the thickest fog
-  float light[3] = {0.36f, 0.37f, 0.40f};  // colour of its thinnest wisps
+  int size = 512;       // pixels a side
+  int baseCells = 32;   // lattice cells a side in the coarsest layer
+  int layers = 4;       // each twice as fine and half as strong as the last
+  uint32_t seed = 1;    // the same seed paints the same clouds
+  float dark = 0.10f;   // grey of the thickest fog, 0..1
+  float light = 0.50f;  // grey of its thinnest wisps, 0..1
 };
 
-// size x size RGB pixels, rows from the top as PNG files keep them; opaque.
+// size x size grey pixels, rows from the top as PNG files keep them; opaque.
 std::vector<uint8_t> clouds(const CloudLook& look);
 
 }  // namespace texgen

@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
   // The fog of war: dark, cloudy and opaque; the fog plane clears it texel by texel.
   const texgen::CloudLook fog;
   const fs::path file = out / "Fog.png";
-  if (!stbi_write_png(file.c_str(), fog.size, fog.size, 3, texgen::clouds(fog).data(),
-                      fog.size * 3)) {
+  if (!stbi_write_png(file.c_str(), fog.size, fog.size, 1, texgen::clouds(fog).data(), fog.size)) {
     std::fprintf(stderr, "texgen: cannot write %s\n", file.c_str());
     return 1;
   }

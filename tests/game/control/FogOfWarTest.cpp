@@ -22,10 +22,11 @@
 namespace eng::test {
 namespace {
 
-// FogField: a 512-wide plane over a 256-texel fog, so 2 world units a cell
-// and the cell of (x, z) is ((x + 256) / 2, (z + 256) / 2); the camp stands
-// at (10, 0, 20), in cell (133, 138).
-constexpr int campColumn = 133, campRow = 138;
+// FogField: a 1024-wide plane over the 512-texel fog, so 2 world units a cell
+// and the cell of (x, z) is ((x + 512) / 2, (z + 512) / 2); the camp stands
+// at (10, 0, 20), in cell (261, 266).
+constexpr int side = 512;
+constexpr int campColumn = 261, campRow = 266;
 
 bool transparent(const Texture& t, int i, int j) {
   return t.getPixel(i, j).a == 0.0f;
@@ -76,19 +77,20 @@ TEST_F(Fog, ThePlaneFloatsAtElevenAndShowsItsOwnCopyOfTheImageMappedFromItsScale
   EXPECT_NE(fog.newTex.get(), fog.fogOfWar.get());
   EXPECT_EQ(fog.object().get<MeshRenderer>()->material.texture, fog.newTex);
   EXPECT_TRUE(fog._renderer == fog.object().get<MeshRenderer>());
-  EXPECT_EQ(FogOfWar::tabPixel.width(), 256);
-  EXPECT_EQ(FogOfWar::tabPixel.height(), 256);
-  EXPECT_EQ(fog.tabPixelOld.width(), 256);
-  EXPECT_EQ(FogOfWar::offset, glm::vec2(256, 256));
+  EXPECT_EQ(FogOfWar::tabPixel.width(), side);
+  EXPECT_EQ(FogOfWar::tabPixel.height(), side);
+  EXPECT_EQ(fog.tabPixelOld.width(), side);
+  EXPECT_EQ(fog.tabPixelOld.height(), side);
+  EXPECT_EQ(FogOfWar::offset, glm::vec2(512, 512));
   EXPECT_EQ(FogOfWar::scale, 2);
   EXPECT_FLOAT_EQ(fog.wait, 0.3f);
 
-  // Cells truncate toward zero from the plane's corner at (-256, -256).
+  // Cells truncate toward zero from the plane's corner at (-512, -512).
   struct Case {
     glm::vec3 at;
     int column, row;
-  } cases[] = {{{10, 0, 20}, 133, 138},         {{-256, 5, -256}, 0, 0}, {{-254.1f, 0, -254}, 0, 1},
-               {{255.9f, 0, 255.9f}, 255, 255}, {{-257, 0, 0}, 0, 128},  {{-258, 0, 0}, -1, 128}};
+  } cases[] = {{{10, 0, 20}, 261, 266},         {{-512, 5, -512}, 0, 0}, {{-510.1f, 0, -510}, 0, 1},
+               {{511.9f, 0, 511.9f}, 511, 511}, {{-513, 0, 0}, 0, 256},  {{-514, 0, 0}, -1, 256}};
   for (const Case& c : cases) {
     int column = -99, row = -99;
     ASSERT_TRUE(FogOfWar::cellOf(c.at, column, row));
@@ -101,8 +103,8 @@ TEST_F(Fog, TheCampClearsTheSevenBySixBlockBelowAndLeftOfItsCellButNotItsOwnCell
   FogOfWar& fog = field();
   const Texture& shown = *fog.newTex;
   // Cleared at creation: the first pass runs at once.
-  for (int i = 0; i < 256; ++i)
-    for (int j = 0; j < 256; ++j) {
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j) {
       const bool inBlock =
           i >= campColumn - 5 && i <= campColumn + 1 && j >= campRow - 6 && j <= campRow - 1;
       ASSERT_EQ(FogOfWar::tabPixel.get(i, j), inBlock) << i << ", " << j;
@@ -117,17 +119,17 @@ TEST_F(Fog, TheCampClearsTheSevenBySixBlockBelowAndLeftOfItsCellButNotItsOwnCell
 }
 
 TEST_F(Fog, CellsOfTheCampBlockOutsideTheGridAreSkipped) {
-  // The shipped plane: 2048 wide over 256 texels, 8 units a cell from (-1024, -1024).
+  // The shipped plane: 2048 wide over 512 texels, 4 units a cell from (-1024, -1024).
   struct Case {
     glm::vec3 camp;
     int cleared;
   } cases[] = {
-      {{-1020, 0, 0}, 2 * 6},    // column 0: only columns 0 and 1 of the block
-      {{0, 0, -1020}, 0},        // row 0: the whole block lies below the grid
-      {{0, 0, -1000}, 7 * 3},    // row 3: rows 0 to 2 remain
+      {{-1022, 0, 0}, 2 * 6},    // column 0: only columns 0 and 1 of the block
+      {{0, 0, -1022}, 0},        // row 0: the whole block lies below the grid
+      {{0, 0, -1012}, 7 * 3},    // row 3: rows 0 to 2 remain
       {{1020, 0, 1020}, 6 * 6},  // top right corner: column c + 1 leaves the grid
       {{5000, 0, 5000}, 0},      // far outside
-      {{-1020, 0, -1020}, 0},    // bottom left corner
+      {{-1022, 0, -1022}, 0},    // bottom left corner
   };
   const Template tmpl = Template::load("Fog/FogOfWar");
   for (const Case& c : cases) {
@@ -136,7 +138,7 @@ TEST_F(Fog, CellsOfTheCampBlockOutsideTheGridAreSkipped) {
     camp.setTag("BATCAMP");
     camp.transform().setPosition(c.camp);
     Object& fog = h.world().instantiate(tmpl);
-    EXPECT_EQ(FogOfWar::scale, 8);
+    EXPECT_EQ(FogOfWar::scale, 4);
     EXPECT_EQ(seenCount(), c.cleared);
     h.world().destroy(fog);
     h.world().destroy(camp);
@@ -215,7 +217,7 @@ TEST_F(Fog, MarksBeforeAnyGridOrOnAPlaneNarrowerThanItsTextureAreSkipped) {
   FogOfWar::markSeen(3, -4);
   EXPECT_TRUE(FogOfWar::tabPixel.empty());
 
-  // 200 wide over 256 texels: less than one unit a cell.
+  // 200 wide over 512 texels: less than one unit a cell.
   LogCapture log;
   FogOfWar& fog = plane(200, Texture::load("Textures/Fog"));
   EXPECT_EQ(FogOfWar::scale, 0);
@@ -229,7 +231,7 @@ TEST_F(Fog, MarksBeforeAnyGridOrOnAPlaneNarrowerThanItsTextureAreSkipped) {
   plane(512, Texture::load("Textures/Fog"));
   EXPECT_FALSE(FogOfWar::cellOf({1e30f, 0, 0}, column, row));
   EXPECT_FALSE(FogOfWar::cellOf({NAN, 0, 0}, column, row));
-  for (auto [i, j] : {std::pair{-1, 0}, {0, -1}, {256, 0}, {0, 256}, {-5, 300}})
+  for (auto [i, j] : {std::pair{-1, 0}, {0, -1}, {side, 0}, {0, side}, {-5, 600}})
     FogOfWar::markSeen(i, j);
   EXPECT_EQ(seenCount(), 0);
 }
