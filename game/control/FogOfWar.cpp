@@ -79,8 +79,9 @@ void FogOfWar::redraw() {
   if (!newTex || tabPixel.width() != tabPixelOld.width() ||
       tabPixel.height() != tabPixelOld.height())
     return;
-  for (int i = 0; i < tabPixel.width(); ++i)
-    for (int j = 0; j < tabPixel.height(); ++j) {
+  // Row by row, as the flags lie in memory; the order of the cells changes nothing.
+  for (int j = 0; j < tabPixel.height(); ++j)
+    for (int i = 0; i < tabPixel.width(); ++i) {
       const bool seen = tabPixel.get(i, j);
       if (tabPixelOld.get(i, j) == seen) continue;
       calculate = true;
