@@ -49,7 +49,8 @@ class FogOfWar : public eng::Behaviour {
   // Everything counts as visible: the fog only hides, it never decides.
   static bool IsVisible(glm::vec3 position);
   // The cell of a world position (x, z), truncated toward zero. False when no
-  // usable grid exists (no fog plane yet, or a scale below 1).
+  // usable grid exists (no fog plane yet, or a scale below 1) or the position
+  // is not a number or far off any grid.
   static bool cellOf(glm::vec3 position, int& column, int& row);
   // Marks a cell seen; a cell outside the grid, or with no grid, is skipped.
   static void markSeen(int column, int row);
