@@ -1,0 +1,4 @@
+// What happens when a unit is destroyed: counters, score, team list, removal.
+#include "game/units/ControlObjHandler.h"
+
+void ControlObjHandler::onDestroy() {}
