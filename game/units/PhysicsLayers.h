@@ -12,11 +12,11 @@ namespace layer {
 
 inline constexpr int Default = 0;
 inline constexpr int IgnoreRaycast = 2;
-inline constexpr int Team1 = 8;        // the player's units and buildings
-inline constexpr int Team2 = 9;        // the enemy's units and buildings
+inline constexpr int Team1 = 8;         // the player's units and buildings
+inline constexpr int Team2 = 9;         // the enemy's units and buildings
 inline constexpr int Projectile1 = 10;  // arrows and fireballs of the player's side
 inline constexpr int Projectile2 = 11;  // arrows and fireballs of the enemy's side
-inline constexpr int Ground = 12;      // the ground buildings stand on
+inline constexpr int Ground = 12;       // the ground buildings stand on
 
 }  // namespace layer
 

@@ -12,7 +12,7 @@ class ControlObjHandler;
 
 class deplacementUniteVolante : public eng::Behaviour {
  public:
-  static constexpr float minimumHeight = 10.0f;  // world units above y = 0
+  static constexpr float minimumHeight = 10.0f;   // world units above y = 0
   static constexpr float arrivalDistance = 0.5f;  // world units: nearer counts as there
 
   eng::Ref<eng::Object> myTransform;  // own object, at start
