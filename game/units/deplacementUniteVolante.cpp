@@ -41,8 +41,11 @@ ControlObjHandler* deplacementUniteVolante::unit() const {
 
 void deplacementUniteVolante::onStart() {
   myTransform = &object();
-  destinationPosition = transform().position();
-  depart = {destinationPosition.x, minimumHeight, destinationPosition.z};
+  const glm::vec3 at = transform().position();
+  depart = {at.x, minimumHeight, at.z};
+  // Born lower than it may fly, it holds where it will be lifted to; the
+  // ground below would call it down again every frame.
+  destinationPosition = at.y < minimumHeight ? depart : at;
 }
 
 bool deplacementUniteVolante::obeysDoubleTap(const ControlObjHandler* record) const {

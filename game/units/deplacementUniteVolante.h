@@ -16,14 +16,15 @@ class deplacementUniteVolante : public eng::Behaviour {
   static constexpr float arrivalDistance = 0.5f;  // world units: nearer counts as there
 
   eng::Ref<eng::Object> myTransform;  // own object, at start
-  glm::vec3 destinationPosition{0};   // editor: where it flies to; own position at start
-  float destinationDistance = 0;      // distance to the destination, measured every frame
-  float moveSpeed = 0;                // editor: current speed: 0 at the destination, else speed
-  float speed = 0;                    // editor: cruising speed, world units per second
-  float lastClickTime = 0;            // game time of the last press of the pointer, seconds
-  float catchTime = 0.25f;            // editor: longest gap between two presses of a double tap, s
-  glm::vec3 depart{0};                // editor: where it is lifted to when too low; set at start
-  bool initialisation = false;        // the first-frame set-up has run
+  glm::vec3 destinationPosition{
+      0};  // editor: where it flies to; own position (at least 10 up) at start
+  float destinationDistance = 0;  // distance to the destination, measured every frame
+  float moveSpeed = 0;            // editor: current speed: 0 at the destination, else speed
+  float speed = 0;                // editor: cruising speed, world units per second
+  float lastClickTime = 0;        // game time of the last press of the pointer, seconds
+  float catchTime = 0.25f;        // editor: longest gap between two presses of a double tap, s
+  glm::vec3 depart{0};            // editor: where it is lifted to when too low; set at start
+  bool initialisation = false;    // the first-frame set-up has run
 
   void onStart() override;
   void onUpdate() override;
