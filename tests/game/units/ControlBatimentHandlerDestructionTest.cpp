@@ -161,11 +161,16 @@ TEST_F(BuildingTest, AHutGoneWhileTheCapIsFourteenOrLessLeavesCapAndHutCount) {
   EXPECT_EQ(GestionJeu::nbBatimentEquipe1, 2);
 }
 
+// Say a building made and hidden at once (kept for later), then removed: it
+// never started, so it never counted.
 TEST_F(BuildingTest, ABuildingGoneBeforeItsStartTakesNothingFromTheCounts) {
   h_.load("BuildingYard");
   h_.step();
   ControlBatimentHandler& b = place("BatimentPrefab/Forge", {0, 0, -30});
   ControlBatimentHandler& e = place("BatimentPrefab/TowerEnemy", {10, 0, -30});
+  b.object().setActive(false);
+  e.object().setActive(false);
+  h_.step();
   h_.world().destroy(b.object());
   h_.world().destroy(e.object());
   h_.step();
