@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/model/ModelInstance.h"
 #include "tests/game/units/BuildingFixture.h"
 
 namespace vaskor::test {
@@ -144,6 +146,23 @@ TEST_F(BuildingTest, ABuildingAtZeroLifeStandsAndFightsAndFallsAtMinusOne) {
   EXPECT_FALSE(hute.actif);
   EXPECT_EQ(GestionJeu::nbBatimentEquipe1, 2);
   EXPECT_LT(hute.object().transform().position().y, 0);
+}
+
+TEST_F(BuildingTest, AnEnemyBuildingShowsItsBodyAtStartUnlessAnEnemyVillageIsAttacked) {
+  h_.load("BuildingYard");
+  h_.step();
+  for (bool attacking : {false, true}) {
+    SCOPED_TRACE(attacking ? "enemy village" : "campaign");
+    GestionJeu::isVillageEnemyStatic = attacking;
+    ControlBatimentHandler& b = place("BatimentPrefab/TowerEnemy", {attacking ? 60.f : 80.f, 0, 0});
+    std::vector<eng::MeshRenderer*> body;
+    for (const eng::Ref<eng::Object>& n : b.object().get<eng::ModelInstance>()->nodes())
+      if (auto* r = n->get<eng::MeshRenderer>()) body.push_back(r);
+    ASSERT_FALSE(body.empty());
+    for (eng::MeshRenderer* r : body) r->setEnabled(false);  // as the fog leaves it
+    h_.step();
+    for (eng::MeshRenderer* r : body) EXPECT_EQ(r->enabled(), !attacking);
+  }
 }
 
 TEST_F(BuildingTest, EveryEditorFieldLoadsByItsName) {
