@@ -1,0 +1,17 @@
+// The manager's start: what the proximity worker, the destination grants and
+// the attack timer need. The rest of the match set-up joins it here.
+#include "game/match/GestionJeu.h"
+
+void GestionJeu::onStart() {
+  nbEnemySetDestination = 0;
+  isVillageStatic = isVillage;
+  isVillageEnemyStatic = isVillageEnemy;
+
+  timeSinceBegin = 0;
+  lancerAttaque = false;
+
+  // The own village has no worker: its units only ever get default answers.
+  threadActif = true;
+  if (!isVillageStatic)
+    worker_.start(*this, [this](eng::WorkerClock& clock) { ThreadFunction(clock); });
+}
