@@ -166,3 +166,27 @@ TEST_F(Tower, ShootsNoArrowAtABuildingADeadUnitOrBeyondItsReachNorInTheOwnVillag
 
 }  // namespace
 }  // namespace vaskor::test
+
+namespace vaskor::test {
+namespace {
+
+// The whole way, with the match's own proximity worker answering.
+TEST_F(BuildingTest, ATowerShootsAtTheEnemyUnitTheProximityWorkerFinds) {
+  h_.load("BuildingMatch");
+  ControlBatimentHandler& tower = building("TowerEnemy");
+  h_.step();
+  ControlObjHandler& u = unit(1, {50, 0, 72});
+
+  int arrows = 0;
+  for (int i = 0; i < 4 * 60; ++i) {
+    h_.step();
+    for (eng::Object* r : h_.world().roots()) arrows += r->name() == "FlecheTour" ? 1 : 0;
+    if (arrows > 0) break;
+  }
+  EXPECT_GT(arrows, 0) << "no arrow within 4 s";
+  EXPECT_EQ(tower.adversaire.gameObjectRTS.get(), &u.object());
+  EXPECT_TRUE(SoundManager::askBow);
+}
+
+}  // namespace
+}  // namespace vaskor::test
