@@ -206,14 +206,19 @@ MeshBuilder arm(const Outfit& o, Detail d) {
       bracer = c.accent;
       break;
   }
-  m.lathe(
-      at,
-      {{0, 0.05f}, {0.085f, 0.03f}, {0.1f, -0.1f}, {0.085f, -0.3f}, {0.075f, -0.5f}, {0, -0.52f}},
-      n, upper);
-  m.lathe(at, {{0.104f, -0.12f}, {0.104f, -0.2f}}, n, band);
+  if (d.far) {  // four sides and one piece, the band painted on
+    m.lathe(at, {{0, 0.05f}, {0.1f, -0.1f}, {0.1f, -0.2f}, {0.08f, -0.5f}, {0, -0.52f}}, 4,
+            [&](int, int b) { return b == 1 ? band : upper; });
+  } else {
+    m.lathe(
+        at,
+        {{0, 0.05f}, {0.085f, 0.03f}, {0.1f, -0.1f}, {0.085f, -0.3f}, {0.075f, -0.5f}, {0, -0.52f}},
+        n, upper);
+    m.lathe(at, {{0.104f, -0.12f}, {0.104f, -0.2f}}, n, band);
+  }
   if (o.top == Top::Robe)  // a wide sleeve
     m.lathe(at, {{0.095f, -0.25f}, {0.15f, -0.52f}, {0.09f, -0.53f}}, n, bracer);
-  else
+  else if (!d.far)
     m.lathe(at, {{0.092f, -0.33f}, {0.088f, -0.5f}}, n, bracer);
   m.box(placeAt({0, -0.59f, 0.01f}), {0.14f, 0.14f, 0.15f}, c.skin);  // fist
   broaden(m, 0.5f + 0.5f * o.bulk, 0.5f + 0.5f * o.bulk);

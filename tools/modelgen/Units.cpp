@@ -126,7 +126,7 @@ ModelSpec kaz(const OrcColours& team) {
   o.colours.skin = {0.55f, 0.64f, 0.25f, 1.0f};
   ModelSpec s = orcBody(o);
   // Lying across its shoulders, wider than it is: the keg is what the camera sees.
-  attach(s, "Orc006", keg(), {0, 0.74f, 0.0f}, euler(0, 0, 90));
+  attach(s, "Orc006", keg(), {0, 0.7f, -0.08f}, euler(0, 0, 90));
   carryUpright(s, "ArmR", torch(), kFist, euler(15.0f));
   scaleModel(s, 0.9f);
   return s;
