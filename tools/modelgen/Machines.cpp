@@ -1,6 +1,5 @@
 #include "Machines.h"
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <vector>
