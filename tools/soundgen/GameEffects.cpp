@@ -191,7 +191,7 @@ Signal bow(double hz, float damping, double swishHz, uint32_t seed) {
   Signal swish = noise(0.3, seed + 2);
   Biquad::bandPass(swishHz, 0.8).apply(swish);
   Envelope({{0.0, 0.0f}, {0.04, 0.35f}, {0.3, 0.0f}}).apply(swish);
-  out.mix(string).mix(snap, 0.0, 0.6f).mix(thump, 0.0, 1.5f).mix(swish, 0.01);
+  out.mix(string).mix(snap, 0.0, 0.6f).mix(thump, 0.0, 0.7f).mix(swish, 0.01);
   return out.normalize(kPeak).fade(0.0, 0.05);
 }
 
