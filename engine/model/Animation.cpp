@@ -143,13 +143,13 @@ void Animation::advance(float dt) {
       break;
     case WrapMode::Once:
       if (s.time >= length || s.time < 0.0f) {
-        pose(s, std::clamp(s.time, 0.0f, length));  // ends posed at the key it ran into
+        if (!culled_) pose(s, std::clamp(s.time, 0.0f, length));  // ends at the key it ran into
         stop();
         return;
       }
       break;
   }
-  pose(s, s.time);
+  if (!culled_) pose(s, s.time);
 }
 
 // Writes only the values that differ from the node's, so a node held still

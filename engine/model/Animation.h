@@ -3,7 +3,8 @@
 // same object or below it (found at first use), or of nodes bound from code.
 // One clip plays at a time. Its time advances in the animation phase by the
 // scaled frame time times its speed, and its channels write the node objects'
-// local transforms. Switched off, the component freezes clip time and pose.
+// local transforms. Switched off, the component freezes clip time and pose;
+// culled, it keeps the time running and only stops posing.
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -49,6 +50,11 @@ class Animation : public Behaviour {
   // (ModelInstance::buildNodes); nodes are by node index of the model.
   void bind(const Model& model, std::vector<Ref<Object>> nodes);
 
+  // Culled (out of view): clips run on, end and loop exactly as in view, but
+  // no node is posed. Posing takes up again at the next animation phase.
+  void setCulled(bool culled) { culled_ = culled; }
+  bool culled() const { return culled_; }
+
   // Moves the playing clip on by dt scaled seconds and poses (the animation phase).
   void advance(float dt);
 
@@ -70,6 +76,7 @@ class Animation : public Behaviour {
   std::vector<AnimationState> states_;  // by clip index
   int playing_ = -1;                    // clip index, or -1
   bool bound_ = false;
+  bool culled_ = false;
   std::vector<std::string> logged_;
   size_t systemSlot_ = noSlot;  // place in AnimationSystem while registered
 };

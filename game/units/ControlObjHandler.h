@@ -131,4 +131,44 @@ class ControlObjHandler : public eng::Behaviour {
   void EntrerMine();
   void sortirMine();
   void EntrerSiege();
+
+ private:
+  bool flying() const { return isFlying(typePerso); }
+  eng::NavMeshAgent* navAgent() const;
+  glm::vec3 position() const;
+
+  // Start and registration (ControlObjHandlerStart.cpp).
+  void createLifeBar();
+  void registerOnFirstFrame();
+  void sendToRallyPoint();
+  void redrawLifeBar();
+  void placeLifeBar();
+
+  // The per-frame loop (ControlObjHandlerBehaviour.cpp).
+  void endOfMatchStep();
+  void outOfPlayStep(float frameTime);
+  void checkAnimation();
+  void revealFog();
+  void actionTick();
+  bool stepIdle();
+  bool stepMoveToPosition();
+  void stepBlock();
+
+  // Combat (ControlObjHandlerCombat.cpp).
+  void fightStep();
+  void fightMelee(bool kaz);
+  void fightRanged();
+  void chase(float distance);
+  void blast();
+  void takeAttacker(eng::Object* attaquant);
+  static void measureTarget(GameObjectRTS& record, eng::Object& target);
+
+  // Gathering steps of the loop (ControlObjHandlerGathering.cpp); true when
+  // the Peon went into the mine and the loop goes straight to the fight.
+  bool stepMoveToRessource();
+  bool stepWaitDevansMine();
+
+  // Bookkeeping undone at death, only for what was done.
+  bool counted_ = false;     // start raised the score, the kind and team counters
+  bool registered_ = false;  // the first frame put the unit into its team
 };

@@ -117,6 +117,41 @@ TEST_F(Figure, SpeedAndTimeScaleRunTheClockAndSwitchingOffFreezesIt) {
   EXPECT_EQ(AnimationSystem::of(h.world()).activeCount(), 1u);
 }
 
+// Culling (out of the camera's view) stops the posing only: what the clip's
+// time decides (a shot at a given moment, the end of a clip) happens as in view.
+TEST_F(Figure, ACulledAnimationRunsItsClipsAsInViewButPosesNothing) {
+  anim->play("Idle");
+  h.step();
+  const glm::quat pose = node("Body/Head").transform().localRotation();
+  const uint64_t serial = node("Body/Head").transform().changeSerial();
+  anim->setCulled(true);
+  EXPECT_TRUE(anim->culled());
+  h.step(30);
+  EXPECT_NEAR(anim->state("Idle")->time, 31.0f / 60.0f, 1e-4f);
+  EXPECT_EQ(node("Body/Head").transform().changeSerial(), serial);
+  EXPECT_EQ(node("Body/Head").transform().localRotation(), pose);
+
+  // A clip that plays once ends and stops while culled, as in view.
+  anim->play("Shoot");  // 1 s
+  h.step(30);
+  EXPECT_TRUE(anim->isPlaying("Shoot"));
+  EXPECT_NEAR(anim->state("Shoot")->time, 0.5f, 1e-4f);
+  h.step(36);
+  EXPECT_FALSE(anim->isPlaying("Shoot"));
+  EXPECT_EQ(anim->state("Shoot")->time, 0.0f);
+  EXPECT_EQ(node("Body/Head").transform().changeSerial(), serial);
+
+  // Back in view, the next animation phase poses the clip at its time.
+  anim->play("Run");
+  anim->setCulled(false);
+  EXPECT_FALSE(anim->culled());
+  h.step(9);  // 0.15 s into the stride
+  const glm::quat culledRun = node("Body/ArmL").transform().localRotation();
+  anim->sample();
+  EXPECT_EQ(node("Body/ArmL").transform().localRotation(), culledRun);
+  EXPECT_NE(node("Body/Head").transform().changeSerial(), serial);
+}
+
 TEST_F(Figure, PosingTurnsTheJointsAndDeathEndsLyingDown) {
   anim->play("Run");
   AnimationState& run = *anim->state("Run");

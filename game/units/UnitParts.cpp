@@ -1,0 +1,21 @@
+#include "game/units/UnitParts.h"
+
+#include "engine/core/MeshRenderer.h"
+
+namespace unitparts {
+
+void showChild(eng::Object& unit, std::string_view name, bool shown) {
+  if (eng::Object* c = unit.child(name)) c->setActive(shown);
+}
+
+bool childActive(const eng::Object& unit, std::string_view name) {
+  const eng::Object* c = unit.child(name);
+  return c && c->activeSelf();
+}
+
+void setRenderersEnabled(eng::Object& body, bool enabled) {
+  for (eng::MeshRenderer* r : body.getAll<eng::MeshRenderer>()) r->setEnabled(enabled);
+  for (eng::Object* c : body.children()) setRenderersEnabled(*c, enabled);
+}
+
+}  // namespace unitparts
