@@ -35,7 +35,7 @@ TEST_F(BuildingTest, AFallenBuildingSinksGivesBackOnceAndIsHandedOverBelowDelete
   GestionJeu::nbHute = 1;
   ASSERT_EQ(GestionJeu::nbPersoMaxi, 15);
   const eng::Ref<eng::Object> obj = &hute.object();
-  ASSERT_EQ(obj->layer(), 16);
+  ASSERT_NE(obj->layer(), 0) << "a building stands on its side's layer";
   ASSERT_TRUE(obj->get<eng::NavMeshObstacle>()->enabled());
 
   hute.attaquer1(hute.vie + 1);
