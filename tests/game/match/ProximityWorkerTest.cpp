@@ -251,8 +251,11 @@ TEST_F(ProximityWorkerThread, AnswersArriveFramesAfterTheRequest) {
     h_.step();
     ++frames;
   }
-  // The first turn idled: the next look at the queue is 50 ms (three frames) later.
-  EXPECT_EQ(frames, 3);
+  // The first turn idled: the next look at the queue is 50 ms (three frames)
+  // later. The only candidate may lose its 80-in-100 draw at a turn, and is
+  // then found when the request comes again.
+  EXPECT_GE(frames, 3);
+  EXPECT_LE(frames, 6);
 }
 
 TEST_F(ProximityWorkerThread, OwnVillageStartsNoWorker) {
