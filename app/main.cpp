@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,6 +28,7 @@
 #include "engine/platform/UserDataDir.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
+#include "game/match/MatchReport.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +50,7 @@ struct Options {
   std::string screenshot;
   int atFrame = 1;
   bool digest = false;
+  std::string report;  // "" none, "-" standard output, else a file
 };
 
 // The first scene a player sees.
@@ -93,6 +97,19 @@ uint64_t digestOf(const eng::World& world) {
 }
 
 int runHeadless(const Options& o) {
+  // The report file is opened first, so a bad path is told before a long run.
+  std::ofstream reportFile;
+  std::ostream* report = nullptr;
+  if (o.report == "-") {
+    report = &std::cout;
+  } else if (!o.report.empty()) {
+    reportFile.open(o.report, std::ios::out | std::ios::trunc);
+    if (!reportFile) {
+      std::fprintf(stderr, "vaskor: cannot write the report to \"%s\"\n", o.report.c_str());
+      return 2;
+    }
+    report = &reportFile;
+  }
   eng::AudioSystem::setOutput(eng::AudioOutput::Silent);  // no sound card needed
   eng::World world;
   eng::InputSystem::of(world);
@@ -117,6 +134,15 @@ int runHeadless(const Options& o) {
               world.time().unscaledTime(), ran);
   if (o.digest)
     std::printf("vaskor: digest %016llx\n", static_cast<unsigned long long>(digestOf(world)));
+  if (report) {
+    std::fflush(stdout);  // the report comes after the lines above
+    *report << matchReport(world) << '\n';
+    report->flush();
+    if (!*report) {
+      std::fprintf(stderr, "vaskor: cannot write the report to \"%s\"\n", o.report.c_str());
+      return 1;
+    }
+  }
   return 0;
 }
 
@@ -191,6 +217,9 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_flag("--digest", o.digest,
                "Headless: print a fingerprint of every object's place at the end");
+  app.add_option("--report", o.report,
+                 "Headless: write a one-line JSON summary of the match at the end to FILE "
+                 "(- for standard output)");
   CLI11_PARSE(app, argc, argv);
 
   auto assets = findAssets(o.assets, argv[0]);
@@ -221,6 +250,10 @@ int main(int argc, char** argv) {
   }
   eng::installQuitSignals();
 
+  if (!o.report.empty() && !o.headless) {
+    std::fprintf(stderr, "vaskor: --report needs --headless\n");
+    return 2;
+  }
   if (o.headless && o.scene.empty()) {
     std::fprintf(stderr, "vaskor: --headless needs --scene NAME\n");
     return 2;

@@ -11,8 +11,8 @@ bool FogOfWar::cellOf(glm::vec3 position, int& column, int& row) {
   if (tabPixel.empty() || scale < 1) return false;
   const double c = std::trunc((double(position.x) + offset.x) / scale);
   const double r = std::trunc((double(position.z) + offset.y) / scale);
-  // Far outside any grid: keep the cast defined.
-  if (std::fabs(c) > 1e9 || std::fabs(r) > 1e9) return false;
+  // Far outside any grid, or not a place at all: keep the cast defined.
+  if (!(std::fabs(c) <= 1e9) || !(std::fabs(r) <= 1e9)) return false;
   column = static_cast<int>(c);
   row = static_cast<int>(r);
   return true;

@@ -4,12 +4,20 @@
 // process-wide; units mark it, the fog plane redraws it every 0.3 s. Main
 // thread only.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Texture.h"
+
+namespace eng {
+class MeshRenderer;
+}
 
 // Seen flags, indexed [column, row]; cell [i, j] is texel (i, j) of the fog texture.
 class FogGrid {
@@ -46,5 +54,22 @@ class FogOfWar : public eng::Behaviour {
   // Marks a cell seen; a cell outside the grid, or with no grid, is skipped.
   static void markSeen(int column, int row);
 
-  // The component's fields, redraw and set-up are declared with its own code.
+  std::shared_ptr<const eng::Texture> fogOfWar;  // the fog image, from the scene
+  std::shared_ptr<eng::Texture> newTex;          // private copy of it that the plane shows
+  FogGrid tabPixelOld;                           // the flags newTex shows
+  eng::Ref<eng::MeshRenderer> _renderer;         // the plane's renderer
+  bool calculate = false;                        // the last redraw cleared at least one texel
+  float wait = 0.3f;                             // seconds between redraws
+
+  // Places the plane, makes the grids for its texture and clears the camp's block.
+  void onCreate() override;
+  // A plane hidden and shown again goes on redrawing.
+  void onEnable() override;
+  // Redraws every `wait` seconds for as long as the plane is shown.
+  eng::Sequence Routine();
+
+ private:
+  // Clears the texels whose flags were set since the last pass; uploads once if any.
+  void redraw();
+  bool redrawing_ = false;  // a Routine is under way
 };

@@ -1,10 +1,14 @@
 #pragma once
 // The match manager. Its class-wide part is the match state and the operations
 // that keep it; every match scene holds one instance.
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -39,7 +43,48 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   static bool demanderDestination(int32_t ID);
   static void supprimerDemandeDestination(int32_t ID);
   static void viderListDestination();
+  // The frame's grant pass: marks the oldest requests granted, at most
+  // min(fps / 2, 30) of them, so none before the frame rate is measured.
+  void grantDestinations();
 
-  // The per-scene references of the manager and its start-up belong here, with
-  // the match set-up; until then the component carries only the class-wide part.
+  // Per-scene fields. The full set-up fills in the rest.
+  bool isVillage = false;       // this scene is the player's own village (set in the scene)
+  bool isVillageEnemy = false;  // this scene is an enemy village (set in the scene)
+  float timeSinceBegin = 0;     // scaled seconds since the match started; drives the attack
+  int32_t iDest = 0;            // loop index of the destination grant pass
+
+  // Proximity worker. The worker thread reads these three, the main thread
+  // writes threadActif and reads message.
+  std::atomic<bool> threadActif = false;  // the worker may run; cleared to end it
+  std::atomic<bool> init = true;          // the next turn first empties requests and answers
+  SharedValue<std::string> message;       // last failed turn: "served#step#error#", "" if none
+
+  // How a worker turn went; the worker pauses after it accordingly.
+  enum class Turn { Idle, Served, Failed };
+  // The worker's body: serves one request a turn while threadActif holds.
+  void ThreadFunction(eng::WorkerClock& clock);
+  // One turn without its pause, run by the worker; callable directly to step
+  // the worker by hand. The draw gives the 0-99 acceptance numbers.
+  Turn serviceTurn(eng::Random& random);
+  Turn serviceTurn(const std::function<int32_t()>& draw);
+  // Clears threadActif and joins the worker: when the match ends, when the
+  // manager goes. A later start begins a new worker.
+  void stopWorker();
+  // The failure text of a turn: how many requests were taken up, the step the
+  // turn reached (1 to 7) and the error's message, each followed by "#".
+  static std::string failureText(double treated, int step, const std::string& what);
+
+  // Gives the enemy's general attack order once the level's time has come;
+  // run at every one-second step. Never withdraws it.
+  void checkIfTimeToAttack();
+
+  void onStart() override;   // GestionJeuStart.cpp
+  void onUpdate() override;  // GestionJeuFrame.cpp
+  void onDestroy() override;
+
+ private:
+  // One-second step of the frame: queues, attack timer, frame rate, counters.
+  void oneSecondStep();
+
+  eng::BackgroundWorker worker_;  // last: joined before the fields its body reads go
 };

@@ -49,3 +49,12 @@ void GestionJeu::supprimerDemandeDestination(int32_t ID) {
 void GestionJeu::viderListDestination() {
   listIDDestination.clear();
 }
+
+void GestionJeu::grantDestinations() {
+  constexpr int32_t kMostPerFrame = 30;
+  auto grants = listIDDestination.lock();
+  const int32_t size = static_cast<int32_t>(grants->size());
+  const int32_t granted = std::min(fps / 2, kMostPerFrame);
+  for (iDest = 0; iDest < size && iDest < granted; ++iDest)
+    (*grants)[static_cast<size_t>(iDest)].actif = true;
+}

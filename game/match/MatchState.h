@@ -5,7 +5,6 @@
 // fields of the proximity worker at the end, which the worker thread touches.
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -134,8 +133,5 @@ struct MatchState {
   static inline std::atomic<double> nbThreadTraite = 0;  // requests taken up
   static inline std::atomic<double> nbDemandeTotal = 0;  // calls made in total
   static inline std::atomic<int32_t> threadTiming = 3;   // pause after a request, ms
-  // The current match's worker. It is never joined: whoever starts it must
-  // detach it, or the process ends in std::terminate when this is destroyed.
-  static inline std::thread _t1;
-  static inline int32_t nbEnemySetDestination = 0;  // enemy path requests this second
+  static inline int32_t nbEnemySetDestination = 0;       // enemy path requests this second
 };

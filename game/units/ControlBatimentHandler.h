@@ -1,5 +1,9 @@
 #pragma once
-// The building record: one on every building of either side.
+// The building record: one on every building of either side. Its code is
+// split by topic: ControlBatimentHandler.cpp (start, registration, the
+// per-frame work, the hut's production, damage), ...Tower.cpp (the tower's
+// search and shots), ...Destruction.cpp (the fall, the destruction routine
+// and the counters it gives back).
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -34,5 +38,37 @@ class ControlBatimentHandler : public eng::Behaviour {
   int32_t nbAttaque = 0;  // arrows shot at the current target
   GameObjectRTS adversaire;
 
+  // Tower searches whose proximity call failed, over every building.
+  static inline int32_t nbNull = 0;
+  // Rows of warriors an enemy hut lays out before it starts again at its first
+  // row, so that its warriors stay near it.
+  static constexpr int32_t rangsGuerriers = 4;
+
+  // Engine hooks.
+  void onStart() override;
+  void onUpdate() override;
+  // The destruction routine: the once-only bookkeeping of a building that goes,
+  // then its hand-over for removal once it has sunk below deleteUnder.
+  void onDestroy() override;
+
+  // Damage, from blows, blasts, arrows and fireballs; also on a fallen building.
   void attaquer1(int32_t degat);
+  // Show the child "Fire", "Smoke" or "ParticuleDestruction" when there is one.
+  void allumerFeu();
+  void allumerFumee();
+  void allumerFumeeDestruction();
+  // The tower's search: fills the first target slot with the nearest enemy
+  // within rayDistance, through the proximity worker.
+  void rechercheAdversaire();
+
+ private:
+  void inscrire();          // the first frame's registration
+  void produireGuerrier();  // enemy hut: one warrior at the next place of its rows
+  void tourTirer();         // tower: the once-a-second search and shot
+  void tirerFleche(eng::Object& cible);
+  void donnerCompteurs();  // gives back what this building counted for
+  void afficherEnfant(const char* nom);
+  bool compte_ = false;            // start counted it in its side's buildings
+  bool hausseMaxi_ = false;        // this player's hut added its 15 to nbPersoMaxi
+  bool guerrierManquant_ = false;  // the warrior template failed to load (told once)
 };

@@ -39,6 +39,20 @@ expect "a bad size is refused" 2 "--size must be" \
   "$vaskor" --headless --scene Demo --seconds 1 --size big --data-dir "$data"
 expect "a missing assets folder is refused" 2 "no assets folder" \
   "$vaskor" --headless --scene Demo --seconds 1 --assets "$data/none" --data-dir "$data"
+# --report writes one JSON line at the end, to standard output or a file.
+scenes=$(cd "$(dirname "$0")/../scenes" && pwd)
+keys='"scene":"MatchManager","niveau":[0-9-]+,"fin":0,"time":2\.0,"gold":[0-9-]+,"wood":[0-9-]+,"score":0,"unitsKilled":0,"unitsLost":0,"nbPersoEquipe1":0,"nbPersoEquipe2":0,"nbBatimentEquipe1":0,"nbBatimentEquipe2":0,"maxLevel":[0-9]+'
+expect "--report - prints the match report on a line of its own" 0 "^\{$keys\}$" \
+  "$vaskor" --headless --scene MatchManager --scene-dir "$scenes" --seconds 2 --report - --data-dir "$data"
+expect "--report FILE writes it to the file" 0 "" \
+  "$vaskor" --headless --scene MatchManager --scene-dir "$scenes" --seconds 2 --report "$data/report.json" --data-dir "$data"
+if [[ $(wc -l <"$data/report.json") -ne 1 ]] || ! grep -qE "^\{$keys\}$" "$data/report.json"; then
+  echo "FAIL: the report file is not the one-line report"; cat "$data/report.json"; fail=1
+else echo "ok: the report file holds the one-line report"; fi
+expect "a report that cannot be written is refused before the run" 2 "cannot write the report to" \
+  "$vaskor" --headless --scene Demo --seconds 1 --report "$data/none/report.json" --data-dir "$data"
+expect "--report needs --headless" 2 "--report needs --headless" \
+  "$vaskor" --scene Demo --report - --data-dir "$data"
 # The same seed and input repeat a run; another seed does not.
 digest() { "$vaskor" --headless --scene Demo --seconds 3 --seed "$1" --digest --data-dir "$data" | grep digest; }
 a=$(digest 11); b=$(digest 11); c=$(digest 12)

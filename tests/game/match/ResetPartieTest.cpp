@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/match/GestionJeu.h"
@@ -57,10 +56,7 @@ FieldCase emptied(const char* name, List& list, T item) {
 class ResetPartie : public ::testing::Test {
  protected:
   void SetUp() override { StoredData::debug = false; }
-  void TearDown() override {
-    StoredData::debug = false;
-    if (M::_t1.joinable()) M::_t1.join();
-  }
+  void TearDown() override { StoredData::debug = false; }
 
   eng::test::Harness h_;
 };
@@ -173,8 +169,6 @@ TEST_F(ResetPartie, ResetsItsFieldsAndLeavesTheOthers) {
       RESET(nbThreadTraite, 50.0, 0.0),
       RESET(nbDemandeTotal, 70.0, 0.0),
       RESET(threadTiming, 0, 3),
-      FieldCase{"_t1", [] { M::_t1 = std::thread([] {}); }, [] { return M::_t1.joinable(); },
-                nullptr},
       KEPT(nbEnemySetDestination, 6),
   };
 
