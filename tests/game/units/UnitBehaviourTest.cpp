@@ -149,14 +149,17 @@ TEST_F(UnitLoop, AFarEnemyReAimsItsChaseAboutOnceInDTicks) {
     enemy.rayAttack = 2;
     h.step();
     enemy.allerSurEnemy(&target.object());
-    GestionJeu::nbEnemySetDestination = 0;
+    // Counted tick by tick: the match's one-second step clears the counter.
+    int reAims = 0;
     for (int i = 0; i < 4000; ++i) {
       enemy.dtAction = 0;  // no stall side step: it would drop the target
+      GestionJeu::nbEnemySetDestination = 0;
       untilTick(enemy);
+      reAims += GestionJeu::nbEnemySetDestination;
     }
     EXPECT_EQ(enemy.adversaire.gameObjectRTS, &target.object());
-    EXPECT_GE(GestionJeu::nbEnemySetDestination, c.low);
-    EXPECT_LE(GestionJeu::nbEnemySetDestination, c.high);
+    EXPECT_GE(reAims, c.low);
+    EXPECT_LE(reAims, c.high);
     h.world().destroy(enemy.object());
     h.world().destroy(target.object());
     h.step();

@@ -29,6 +29,7 @@ class UnitCombat : public UnitArena {
     b.tailleObjet = taille;
     b.typeObjet = 1;
     b.numeroEquipe = team;
+    b.vieMax = 100;
     return b;
   }
   // A unit that stands where it is put.
@@ -204,7 +205,7 @@ TEST_F(UnitCombat, AKazBlastHurtsFriendAndFoeWithinTenAndTheKazDies) {
   ControlObjHandler& friendNear = rooted("Warrior", {0, 0, 8});
   ControlObjHandler& foeFar = rooted("Warrior", {0, 0, -14}, 2);
   ControlBatimentHandler& hut = building({-7, 0, 0}, 1);
-  hut.vie = 2000;
+  hut.vieMax = 2000;
   friendNear.vie = 1000;
   h.step();
   const eng::Ref<eng::Object> kazObj = &kaz.object(), foeObj = &foe.object();
