@@ -206,6 +206,7 @@ TEST_F(UnitCombat, AKazBlastHurtsFriendAndFoeWithinTenAndTheKazDies) {
   ControlObjHandler& foeFar = rooted("Warrior", {0, 0, -14}, 2);
   ControlBatimentHandler& hut = building({-7, 0, 0}, 1);
   hut.vieMax = 2000;
+  hut.object().add<eng::BoxCollider>();  // a second collider: still one blast
   friendNear.vie = 1000;
   h.step();
   const eng::Ref<eng::Object> kazObj = &kaz.object(), foeObj = &foe.object();

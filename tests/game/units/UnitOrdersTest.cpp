@@ -9,6 +9,7 @@
 #include "engine/model/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/audio/SoundManager.h"
+#include "game/units/deplacementUniteVolante.h"
 #include "tests/game/units/UnitArena.h"
 
 namespace units_test {
@@ -128,6 +129,20 @@ TEST_F(UnitOrders, AWalkerArrivesAndIdles) {
   EXPECT_LT(glm::distance(u.transform().position(), glm::vec3(0, 0, 12)), 2.0f);
   EXPECT_EQ(u.typeAnimation, 0);
   EXPECT_TRUE(u._animation->isPlaying("Idle"));
+}
+
+TEST_F(UnitOrders, AFlyingUnitSentAtAnEnemyFliesOverItAtItsOwnHeight) {
+  ControlObjHandler& heli = spawn("Helicopter", {0, 15, 0});
+  auto& flight = heli.object().add<deplacementUniteVolante>();
+  flight.speed = 10;
+  ControlObjHandler& foe = spawn("Vehicle", {20, 0, 30}, 2);
+  h.step(2);
+  heli.allerSurEnemy(&foe.object());
+  EXPECT_EQ(heli.mode, Mode::MoveToPosition);
+  EXPECT_FLOAT_EQ(flight.destinationPosition.x, foe.transform().position().x);
+  EXPECT_FLOAT_EQ(flight.destinationPosition.z, foe.transform().position().z);
+  EXPECT_FLOAT_EQ(flight.destinationPosition.y, 15.0f);
+  EXPECT_FALSE(heli.adversaire.gameObjectRTS);  // it does not fight
 }
 
 }  // namespace
