@@ -69,7 +69,16 @@ void ControlObjHandler::measureTarget(GameObjectRTS& record, eng::Object& target
 void ControlObjHandler::rechercheAdversaire() {
   GestionJeu::refreshTeam(numeroEquipe, ID, position());
   if (adversaire.gameObjectRTS) return;
-  const Reponse answer = GestionJeu::rechercheProximite(position(), numeroEquipe, ID);
+  Reponse answer;
+  try {
+    answer = GestionJeu::rechercheProximite(position(), numeroEquipe, ID);
+  } catch (const std::exception& e) {
+    // No answer at all: the unit forgets its targets and asks again next time.
+    eng::log(std::string("ControlObjHandler#rechercheAdversaire: ") + e.what());
+    adversaire.gameObjectRTS.reset();
+    adversaire.gameObjectRTS2.reset();
+    return;
+  }
   adversaireDistance = glm::distance(answer.position, position());
   if (!(adversaireDistance < static_cast<float>(rayDistance))) return;
   std::string name;
