@@ -1,6 +1,5 @@
 // The search for an enemy, the fight step of each kind, the chase, the Kaz
 // blast, and the damage a unit takes.
-#include <cmath>
 #include <set>
 #include <string>
 
@@ -38,10 +37,7 @@ bool isMelee(TypePerso kind) {
   }
 }
 
-// Looks at the target and keeps only the heading.
-void face(eng::Transform& t, glm::vec3 target) {
-  t.lookAt(target);
-}
+// A ranged unit aims at its target, then stands upright again.
 void keepHeading(eng::Transform& t) {
   t.setEulerAngles(glm::vec3(0, t.eulerAngles().y, 0));
 }
@@ -152,7 +148,7 @@ void ControlObjHandler::fightMelee(bool kaz) {
   }
   SoundManager::playAttackSword();
   lastAttackDonnee += dt;
-  face(transform(), target.transform().position());
+  transform().lookAt(target.transform().position());
   if (lastAttackDonnee <= 1) return;
   lastAttackDonnee = 0;
   if (auto* unit = target.get<ControlObjHandler>())
@@ -201,7 +197,7 @@ void ControlObjHandler::fightRanged() {
   lastAttackDonnee += dt;
   eng::Transform& t = transform();
   const glm::vec3 at = target.transform().position();
-  face(t, at);
+  t.lookAt(at);
   const bool mage = typePerso == TypePerso::Mage;
   bool fire = false;
   if (mage) {
