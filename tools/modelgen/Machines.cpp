@@ -1,6 +1,5 @@
 #include "Machines.h"
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -99,7 +98,7 @@ ModelSpec flyer(const OrcColours& team) {
   const int head = meshes(s, {"Head", body, {0, 0.12f, 0.5f}}, [&](MeshBuilder& m, bool far) {
     m.beam({0, 0, 0}, {0, 0.12f, 0.3f}, {0.16f, 0.16f}, kHide);  // neck
     m.block(placeAt({0, 0.12f, 0.48f}, {90, 0, 0}), {0.24f, 0.42f, 0.2f}, {0.08f, 0.08f}, kHide);
-    m.box(placeAt({0, 0.05f, 0.5f}), {0.16f, 0.06f, 0.3f}, kBelly);  // jaw
+    if (!far) m.box(placeAt({0, 0.05f, 0.5f}), {0.16f, 0.06f, 0.3f}, kBelly);  // jaw
     for (float side : {-1.0f, 1.0f}) {
       m.box(placeAt({side * 0.09f, 0.2f, 0.42f}), {0.05f, 0.04f, 0.06f}, kEye);
       if (!far)
@@ -187,7 +186,8 @@ ModelSpec helicopter(const OrcColours& team) {
               return band == 2 || band == 3 ? vary(team.tunic, 0.06f, 61, segment)
                                             : vary(kWood, 0.08f, 62, segment, band);
             });
-    m.lathe(placeAt({0, 1.05f, 0.15f}, {90, 0, 0}), {{0.66f, 0}, {0.66f, 0.1f}}, n, kIron);
+    if (!far)
+      m.lathe(placeAt({0, 1.05f, 0.15f}, {90, 0, 0}), {{0.66f, 0}, {0.66f, 0.1f}}, n, kIron);
     // The pilot in the open top: a head in goggles.
     m.box(placeAt({0, 1.72f, 0.35f}), {0.3f, 0.3f, 0.3f}, kSkin);
     m.box(placeAt({0, 1.78f, 0.5f}), {0.32f, 0.08f, 0.04f}, kDark);
@@ -196,17 +196,21 @@ ModelSpec helicopter(const OrcColours& team) {
     m.cylinder(placeAt({0, 1.6f, -0.2f}), 0.08f, 0.85f, far ? 4 : 6, kIron);
     m.beam({0, 1.2f, -0.9f}, {0, 1.45f, -2.9f}, {0.16f, 0.16f}, kWood);
     m.block(placeAt({0, 1.75f, -2.85f}), {0.05f, 0.7f, 0.6f}, {0.05f, 0.3f}, team.accent);
-    m.cylinder(placeAt({0.06f, 1.5f, -2.8f}, {0, 0, -90}), 0.05f, 0.08f, 4, kIron);
-    m.box(placeAt({0.16f, 1.5f, -2.8f}), {0.03f, 0.7f, 0.1f}, kDarkWood);  // tail rotor
+    if (!far) {
+      m.cylinder(placeAt({0.06f, 1.5f, -2.8f}, {0, 0, -90}), 0.05f, 0.08f, 4, kIron);
+      m.box(placeAt({0.16f, 1.5f, -2.8f}), {0.03f, 0.7f, 0.1f}, kDarkWood);  // tail rotor
+    }
     for (float side : {-1.0f, 1.0f}) {
       m.beam({side * 0.5f, 0.05f, -1.0f}, {side * 0.5f, 0.05f, 1.1f}, {0.08f, 0.08f}, kDarkWood);
       for (float z : {-0.6f, 0.6f})
-        m.beam({side * 0.5f, 0.05f, z}, {side * 0.32f, 0.6f, z}, {0.06f, 0.06f}, kDarkWood);
+        if (!far)
+          m.beam({side * 0.5f, 0.05f, z}, {side * 0.32f, 0.6f, z}, {0.06f, 0.06f}, kDarkWood);
     }
   });
   meshes(s, {"Rotor", hull, {0, 2.45f, -0.2f}}, [&](MeshBuilder& m, bool far) {
-    m.lathe(placeAt({0, -0.05f, 0}), {{0, 0}, {0.16f, 0}, {0.16f, 0.14f}, {0, 0.16f}}, far ? 5 : 8,
-            kIron);
+    if (!far)
+      m.lathe(placeAt({0, -0.05f, 0}), {{0, 0}, {0.16f, 0}, {0.16f, 0.14f}, {0, 0.16f}},
+              far ? 5 : 8, kIron);
     for (int k = 0; k < 2; ++k) {  // two long planks crossed, the tips in the team's colour
       const glm::mat4 turn = placeAt({0, 0.05f, 0}, {0, 90.0f * k + 20.0f, 0});
       m.box(turn, {4.4f, 0.05f, 0.24f}, kWood);

@@ -13,7 +13,7 @@ namespace modelgen {
 namespace {
 
 const glm::vec4 kBone{0.92f, 0.88f, 0.74f, 1.0f};
-const glm::vec4 kEye{0.98f, 0.78f, 0.16f, 1.0f};
+const glm::vec4 kEye{0.98f, 0.78f, 0.16f, 1.0f};  // small but bright, so the face reads from above
 const glm::vec4 kHair{0.12f, 0.09f, 0.07f, 1.0f};
 const glm::vec4 kIron{0.55f, 0.56f, 0.60f, 1.0f};
 const glm::vec4 kGoldTrim{0.95f, 0.76f, 0.25f, 1.0f};
@@ -58,7 +58,7 @@ MeshBuilder torso(const Outfit& o, Detail d) {
       break;
     case Top::Bare:
       m.block(placeAt({0, -0.13f, 0}), {0.56f, 0.32f, 0.38f}, {0.5f, 0.32f}, c.tunic);  // kilt
-      m.box(placeAt({0, 0.06f, 0}), {0.54f, 0.12f, 0.36f}, c.leather);
+      if (!d.far) m.box(placeAt({0, 0.06f, 0}), {0.54f, 0.12f, 0.36f}, c.leather);
       m.block(placeAt({0, 0.36f, 0}), chest, chestTop, c.skin);
       // Crossed straps, front and back, in the team's colour: they show from every side.
       for (float z : {0.165f, -0.165f}) {
@@ -74,7 +74,7 @@ MeshBuilder torso(const Outfit& o, Detail d) {
       break;
     case Top::Armour:
       m.block(placeAt({0, -0.11f, 0}), lower, lowerTop, tone(kIron, 0.75f));
-      m.box(placeAt({0, 0.06f, 0}), {0.54f, 0.1f, 0.36f}, c.leather);
+      if (!d.far) m.box(placeAt({0, 0.06f, 0}), {0.54f, 0.1f, 0.36f}, c.leather);
       m.block(placeAt({0, 0.36f, 0}), chest * glm::vec3(1.04f, 1, 1.1f), chestTop * 1.04f, kIron);
       // The tabard hangs front and back over the plates, from the chest to below the hips.
       for (float z : {0.172f, -0.172f}) m.box(placeAt({0, 0.2f, z}), {0.3f, 0.72f, 0.03f}, c.tunic);
@@ -87,19 +87,19 @@ MeshBuilder torso(const Outfit& o, Detail d) {
           m.box(placeAt({0, y, 0}), {0.5f + (y - 0.2f) * 0.4f, 0.025f, 0.345f}, tone(kIron, 0.7f));
       break;
     case Top::Cloak:
-      m.block(placeAt({0, -0.11f, 0}), lower, lowerTop, o.cloth);
+      if (!d.far) m.block(placeAt({0, -0.11f, 0}), lower, lowerTop, o.cloth);
       m.block(placeAt({0, 0.36f, 0}), chest * glm::vec3(0.9f, 1, 1), chestTop * 0.9f,
               tone(o.cloth, 1.2f));
       // The cloak falls from the shoulders to the knees, open at the front.
       m.block(placeAt({0, 0.02f, -0.05f}), {0.66f, 1.16f, 0.3f}, {0.6f, 0.28f}, o.cloth);
-      m.box(placeAt({0, 0.06f, 0.02f}), {0.5f, 0.08f, 0.33f}, c.tunic);  // sash
+      if (!d.far) m.box(placeAt({0, 0.06f, 0.02f}), {0.5f, 0.08f, 0.33f}, c.tunic);  // sash
       // The short cape: the team's colour where the camera looks down on it.
       m.block(placeAt({0, 0.6f, -0.01f}), {0.74f, 0.16f, 0.4f}, {0.42f, 0.3f}, c.tunic);
       break;
     case Top::Robe:
       m.lathe(placeAt({0, 0, 0}, {0, 22.5f, 0}),
               {{0.4f, -0.86f}, {0.33f, -0.4f}, {0.27f, 0.0f}, {0.25f, 0.12f}, {0, 0.12f}},
-              d.far ? 6 : 8, varied(tone(c.tunic, 0.85f), 0.06f, 21));
+              d.far ? 5 : 8, varied(tone(c.tunic, 0.85f), 0.06f, 21));
       m.box(placeAt({0, 0.06f, 0}), {0.5f, 0.09f, 0.32f}, kGoldTrim);  // girdle
       m.block(placeAt({0, 0.36f, 0}), chest * glm::vec3(0.92f, 1, 1), chestTop * 0.88f, c.tunic);
       m.block(placeAt({0, 0.62f, 0}), {0.5f, 0.1f, 0.32f}, {0.3f, 0.24f}, c.accent);  // collar
@@ -206,14 +206,19 @@ MeshBuilder arm(const Outfit& o, Detail d) {
       bracer = c.accent;
       break;
   }
-  m.lathe(
-      at,
-      {{0, 0.05f}, {0.085f, 0.03f}, {0.1f, -0.1f}, {0.085f, -0.3f}, {0.075f, -0.5f}, {0, -0.52f}},
-      n, upper);
-  m.lathe(at, {{0.104f, -0.12f}, {0.104f, -0.2f}}, n, band);
+  if (d.far) {  // four sides and one piece, the band painted on
+    m.lathe(at, {{0, 0.05f}, {0.1f, -0.1f}, {0.1f, -0.2f}, {0.08f, -0.5f}, {0, -0.52f}}, 4,
+            [&](int, int b) { return b == 1 ? band : upper; });
+  } else {
+    m.lathe(
+        at,
+        {{0, 0.05f}, {0.085f, 0.03f}, {0.1f, -0.1f}, {0.085f, -0.3f}, {0.075f, -0.5f}, {0, -0.52f}},
+        n, upper);
+    m.lathe(at, {{0.104f, -0.12f}, {0.104f, -0.2f}}, n, band);
+  }
   if (o.top == Top::Robe)  // a wide sleeve
     m.lathe(at, {{0.095f, -0.25f}, {0.15f, -0.52f}, {0.09f, -0.53f}}, n, bracer);
-  else
+  else if (!d.far)
     m.lathe(at, {{0.092f, -0.33f}, {0.088f, -0.5f}}, n, bracer);
   m.box(placeAt({0, -0.59f, 0.01f}), {0.14f, 0.14f, 0.15f}, c.skin);  // fist
   broaden(m, 0.5f + 0.5f * o.bulk, 0.5f + 0.5f * o.bulk);

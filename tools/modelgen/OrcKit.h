@@ -2,7 +2,7 @@
 // What the orc unit kinds share: a body dressed to an outfit, props worn or
 // held, and a change of size. Every kind keeps the jointed figure's nodes
 // ("Orc006" the body, "Head", "ArmL", "ArmR", "LegL", "LegR") and its six clips,
-// and every body part has a lighter distant mesh.
+// and the torso, head and arms have lighter distant meshes.
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>

@@ -95,9 +95,9 @@ Prop battleAxe() {
     for (float side : {-1.0f, 1.0f}) {
       m.block(placeAt({side * 0.19f, 0.8f, 0}, {0, 0, side * 90.0f}), {0.22f, 0.3f, 0.05f},
               {0.56f, 0.04f}, kIron);
-      m.box(placeAt({side * 0.34f, 0.8f, 0}), {0.05f, 0.56f, 0.06f}, kSteel);
+      if (!far) m.box(placeAt({side * 0.34f, 0.8f, 0}), {0.05f, 0.56f, 0.06f}, kSteel);
     }
-    m.spike(placeAt({0, 1.0f, 0}), 0.045f, 0.18f, far ? 4 : 5, kIron);
+    if (!far) m.spike(placeAt({0, 1.0f, 0}), 0.045f, 0.18f, 5, kIron);
   });
 }
 
@@ -186,7 +186,7 @@ Prop shield(glm::vec4 team, glm::vec4 accent) {
 Prop dagger() {
   return both("Dagger", [](MeshBuilder& m, bool far) {
     handle(m, -0.06f, 0.1f, 0.025f, far);
-    m.box(placeAt({0, 0.11f, 0}), {0.16f, 0.03f, 0.04f}, kIron);
+    if (!far) m.box(placeAt({0, 0.11f, 0}), {0.16f, 0.03f, 0.04f}, kIron);
     m.block(placeAt({0, 0.27f, 0}), {0.07f, 0.3f, 0.02f}, {0.01f, 0.01f}, kSteel);
   });
 }

@@ -60,15 +60,18 @@ ModelSpec archer(const OrcColours& team) {
   Outfit o = dressed(team, Top::Tunic, Headwear::Headband, 0.88f);
   o.colours.leather = {0.30f, 0.36f, 0.18f, 1.0f};  // a hunter's green leathers
   ModelSpec s = orcBody(o);
-  // Side-on to the target: the bow comes up by 0.25 s, the string is drawn by
-  // 0.55 s and looses at 0.6 s, the arm flying back.
-  const glm::vec3 hips(0, kHipHeight, 0), zero(0), side(0, 30, 0), look(0, -30, 0);
-  const glm::vec3 aim(-90, -30, 0), stance(-8, 0, 0), back(6, 0, 0);
+  // Side-on to the target: the bow comes up and the right hand takes the
+  // string by 0.25 s, draws it out past the shoulder by 0.55 s and looses at
+  // 0.6 s, the hand flying back.
+  const glm::vec3 hips(0, kHipHeight, 0), zero(0), side(0, 45, 0), look(0, -40, 0);
+  const glm::vec3 aim(-90, -45, 0), stance(-8, 0, 0), back(6, 0, 0);
+  const glm::vec3 string(-90, -70, 0), drawn(-95, 45, 0), loosed(-80, 95, 0);
   replaceClip(s, poseClip("Shoot", {{0.0f, hips, zero, zero, zero, zero, zero, zero},
-                                    {0.25f, hips, side, look, aim, {-90, -45, 0}, stance, back},
-                                    {0.55f, hips, side, look, aim, {-92, 35, 0}, stance, back},
-                                    {0.6f, hips, side, look, aim, {-92, 35, 0}, stance, back},
-                                    {0.66f, hips, side, look, aim, {-105, 70, 0}, stance, back},
+                                    {0.25f, hips, side, look, aim, string, stance, back},
+                                    {0.55f, hips, side, look, aim, drawn, stance, back},
+                                    {0.6f, hips, side, look, aim, drawn, stance, back},
+                                    {0.67f, hips, side, look, aim, loosed, stance, back},
+                                    {0.8f, hips, side, look, aim, loosed, stance, back},
                                     {1.0f, hips, zero, zero, zero, zero, zero, zero}}));
   carryUpright(s, "ArmL", bow(), kFist, kUpright);
   attach(s, "Orc006", quiver(), {0.02f, 0.38f, -0.14f});
@@ -126,7 +129,7 @@ ModelSpec kaz(const OrcColours& team) {
   o.colours.skin = {0.55f, 0.64f, 0.25f, 1.0f};
   ModelSpec s = orcBody(o);
   // Lying across its shoulders, wider than it is: the keg is what the camera sees.
-  attach(s, "Orc006", keg(), {0, 0.74f, 0.0f}, euler(0, 0, 90));
+  attach(s, "Orc006", keg(), {0, 0.7f, -0.08f}, euler(0, 0, 90));
   carryUpright(s, "ArmR", torch(), kFist, euler(15.0f));
   scaleModel(s, 0.9f);
   return s;
