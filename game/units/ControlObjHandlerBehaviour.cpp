@@ -3,6 +3,7 @@
 // the action tick with the step of each mode.
 #include <glm/geometric.hpp>
 
+#include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/model/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -94,6 +95,8 @@ void ControlObjHandler::checkAnimation() {
   lastCheckAnimation = 0;
   eng::Animation* anim = _animation.get();
   if (!anim) return;
+  if (!cameraPrincipal)
+    if (eng::Camera* main = eng::Camera::main()) cameraPrincipal = &main->object();
   bool inView = false;
   if (const eng::Object* cam = cameraPrincipal.get()) {
     const glm::vec3 p = position(), c = cam->transform().position();

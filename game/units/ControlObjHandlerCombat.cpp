@@ -1,6 +1,5 @@
 // The search for an enemy, the fight step of each kind, the chase, the Kaz
 // blast, and the damage a unit takes.
-#include <cmath>
 #include <set>
 #include <string>
 
@@ -38,10 +37,7 @@ bool isMelee(TypePerso kind) {
   }
 }
 
-// Looks at the target and keeps only the heading.
-void face(eng::Transform& t, glm::vec3 target) {
-  t.lookAt(target);
-}
+// A ranged unit aims at its target, then stands upright again.
 void keepHeading(eng::Transform& t) {
   t.setEulerAngles(glm::vec3(0, t.eulerAngles().y, 0));
 }
@@ -69,7 +65,16 @@ void ControlObjHandler::measureTarget(GameObjectRTS& record, eng::Object& target
 void ControlObjHandler::rechercheAdversaire() {
   GestionJeu::refreshTeam(numeroEquipe, ID, position());
   if (adversaire.gameObjectRTS) return;
-  const Reponse answer = GestionJeu::rechercheProximite(position(), numeroEquipe, ID);
+  Reponse answer;
+  try {
+    answer = GestionJeu::rechercheProximite(position(), numeroEquipe, ID);
+  } catch (const std::exception& e) {
+    // No answer at all: the unit forgets its targets and asks again next time.
+    eng::log(std::string("ControlObjHandler#rechercheAdversaire: ") + e.what());
+    adversaire.gameObjectRTS.reset();
+    adversaire.gameObjectRTS2.reset();
+    return;
+  }
   adversaireDistance = glm::distance(answer.position, position());
   if (!(adversaireDistance < static_cast<float>(rayDistance))) return;
   std::string name;
@@ -143,7 +148,7 @@ void ControlObjHandler::fightMelee(bool kaz) {
   }
   SoundManager::playAttackSword();
   lastAttackDonnee += dt;
-  face(transform(), target.transform().position());
+  transform().lookAt(target.transform().position());
   if (lastAttackDonnee <= 1) return;
   lastAttackDonnee = 0;
   if (auto* unit = target.get<ControlObjHandler>())
@@ -192,7 +197,7 @@ void ControlObjHandler::fightRanged() {
   lastAttackDonnee += dt;
   eng::Transform& t = transform();
   const glm::vec3 at = target.transform().position();
-  face(t, at);
+  t.lookAt(at);
   const bool mage = typePerso == TypePerso::Mage;
   bool fire = false;
   if (mage) {

@@ -9,6 +9,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/units/ControlBatimentHandler.h"
 #include "game/units/ControlObjHandler.h"
+#include "game/units/deplacementUniteVolante.h"
 
 namespace {
 
@@ -63,8 +64,14 @@ void ControlObjHandler::allerSurEnemy(eng::Object* obj) {
   mode = Mode::MoveToPosition;
   moveCue(typePerso);
   dtAction = 0;
-  // A flying unit is steered by its own movement, which reads no order here.
-  if (obj && !flying()) {
+  if (obj && flying()) {
+    // Flies over the target at its own height.
+    if (auto* flight = object().get<deplacementUniteVolante>()) {
+      const glm::vec3 at = obj->transform().position();
+      flight->destinationPosition.x = at.x;
+      flight->destinationPosition.z = at.z;
+    }
+  } else if (obj) {
     activerAgent();
     adversaire.gameObjectRTS = obj;
     // The target's own measures: a unit after a big building keeps its reach.

@@ -100,6 +100,7 @@ void ControlObjHandler::createLifeBar() {
   if (prefabLife.empty()) return;
   eng::Object* canvas = GestionJeu::Canvas3D.get();
   if (!canvas) canvas = world().find("Canvas3D");
+  if (!canvas) return;  // a bar draws only on the match's 3D canvas
   const glm::quat tilt = glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0));
   eng::Object& bar =
       world().instantiate(prefabLife, position() + glm::vec3(0, heightLife, 0), tilt, canvas);

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/model/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -135,6 +136,30 @@ TEST_F(UnitLoop, AnIdleEnemyTurnsAggressiveOnTheAttackOrderForGood) {
   EXPECT_FALSE(guard.adversaire.gameObjectRTS);
 }
 
+// An enemy stays hidden until its first action tick, unless an enemy village
+// is being attacked; the player's units show from the start.
+TEST_F(UnitLoop, AnEnemyBodyShowsAtItsFirstActionTick) {
+  auto shown = [](ControlObjHandler& u) {
+    const auto* r = u.meshRender->find("Body")->get<eng::MeshRenderer>();
+    return r && r->enabled();
+  };
+  ControlObjHandler& enemy = spawn("Warrior", {0, 0, 0}, 2);
+  ControlObjHandler& mine = spawn("Warrior", {5, 0, 0}, 1);
+  h.step();
+  ASSERT_TRUE(enemy.meshRender);
+  EXPECT_FALSE(shown(enemy));
+  EXPECT_TRUE(shown(mine));
+  EXPECT_FALSE(enemy.isVisible);
+  untilTick(enemy);
+  EXPECT_TRUE(enemy.isVisible);
+  EXPECT_TRUE(shown(enemy));
+
+  GestionJeu::isVillageEnemyStatic = true;
+  ControlObjHandler& village = spawn("Warrior", {10, 0, 0}, 2);
+  h.step();
+  EXPECT_TRUE(shown(village));
+}
+
 // The enemy re-aims a target 50 or more away only on a draw of 10 in 10 x d.
 TEST_F(UnitLoop, AFarEnemyReAimsItsChaseAboutOnceInDTicks) {
   struct Case {
@@ -149,15 +174,13 @@ TEST_F(UnitLoop, AFarEnemyReAimsItsChaseAboutOnceInDTicks) {
     enemy.rayAttack = 2;
     h.step();
     enemy.allerSurEnemy(&target.object());
-    GestionJeu::nbEnemySetDestination = 0;
+    // Counted tick by tick: the match's one-second step clears the counter.
     int reAims = 0;
     for (int i = 0; i < 4000; ++i) {
       enemy.dtAction = 0;  // no stall side step: it would drop the target
-      // The manager's one-second step, first in its frame, zeroes the count.
-      const int32_t before = GestionJeu::nbEnemySetDestination;
-      const int32_t second = GestionJeu::nbFPS;
+      GestionJeu::nbEnemySetDestination = 0;
       untilTick(enemy);
-      reAims += GestionJeu::nbEnemySetDestination - (GestionJeu::nbFPS == second ? before : 0);
+      reAims += GestionJeu::nbEnemySetDestination;
     }
     EXPECT_EQ(enemy.adversaire.gameObjectRTS, &target.object());
     EXPECT_GE(reAims, c.low);

@@ -169,5 +169,19 @@ TEST_F(UnitStart, OnlyUnitsMadeMoreThanThreeSecondsIntoTheLevelAnnounceThemselve
   EXPECT_TRUE(SoundManager::askCreate);
 }
 
+// Without the match's 3D canvas there is nothing to draw a bar on.
+TEST_F(UnitStart, AUnitMakesItsLifeBarOnlyOnTheMatchCanvas) {
+  h.world().destroy(*h.find("Canvas3D"));
+  h.step();
+  const size_t roots = h.world().roots().size();
+  ControlObjHandler& u = spawn("Warrior", {0, 0, 0});
+  h.step();
+  EXPECT_FALSE(u.myImgLife);
+  EXPECT_EQ(h.world().roots().size(), roots + 1);
+  u.attaquer1(10);
+  h.step(2);
+  EXPECT_EQ(u.vie, 90);
+}
+
 }  // namespace
 }  // namespace units_test
