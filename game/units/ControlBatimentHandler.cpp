@@ -144,20 +144,18 @@ void ControlBatimentHandler::inscrire() {
 }
 
 void ControlBatimentHandler::produireGuerrier() {
-  eng::Template guerrier;
+  const eng::Transform& hute = object().transform();
+  const glm::vec3 ici = hute.position();
   try {
-    guerrier = eng::Template::load(guerrierEnnemi);
+    world().instantiate(eng::Template::load(guerrierEnnemi),
+                        {ici.x + static_cast<float>(posX), 0, ici.z + static_cast<float>(posZ)},
+                        hute.rotation());
   } catch (const eng::LoadError& e) {
     if (!guerrierManquant_)
       eng::log(std::string("ControlBatimentHandler#no enemy warrior: ") + e.what());
     guerrierManquant_ = true;
     return;
   }
-  const eng::Transform& hute = object().transform();
-  const glm::vec3 ici = hute.position();
-  world().instantiate(guerrier,
-                      {ici.x + static_cast<float>(posX), 0, ici.z + static_cast<float>(posZ)},
-                      hute.rotation());
   // Rows of six, 3 apart along x, each row 3 further along -z; after the last
   // row the first comes again, so the warriors stay by their hut.
   posX += 3;

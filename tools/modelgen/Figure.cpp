@@ -5,8 +5,6 @@
 namespace modelgen {
 namespace {
 
-constexpr float kHipHeight = 0.95f;
-
 const glm::vec4 kTusk{0.93f, 0.90f, 0.80f, 1.0f};
 const glm::vec4 kEye{0.08f, 0.06f, 0.04f, 1.0f};
 
@@ -15,29 +13,22 @@ struct Joints {
   int body, head, armL, armR, legL, legR;
 };
 
-// A clip's keys: per key time, the hips' position and each joint's Euler angles.
-struct Key {
-  float time;
-  glm::vec3 hips;
-  glm::vec3 body, head, armL, armR, legL, legR;  // pitch, yaw, roll in degrees
-};
-
 glm::quat turn(glm::vec3 e) {
   return euler(e.x, e.y, e.z);
 }
 
-ClipSpec clip(const char* name, const Joints& j, std::initializer_list<Key> keys) {
+ClipSpec clip(const char* name, const Joints& j, std::initializer_list<PoseKey> keys) {
   ClipSpec c;
   c.name = name;
   TrackSpec hips{j.body, TrackPath::Translation, {}, {}, {}};
   struct Rot {
     int node;
-    glm::vec3 Key::*angles;
-  } rots[] = {{j.body, &Key::body}, {j.head, &Key::head}, {j.armL, &Key::armL},
-              {j.armR, &Key::armR}, {j.legL, &Key::legL}, {j.legR, &Key::legR}};
+    glm::vec3 PoseKey::*angles;
+  } rots[] = {{j.body, &PoseKey::body}, {j.head, &PoseKey::head}, {j.armL, &PoseKey::armL},
+              {j.armR, &PoseKey::armR}, {j.legL, &PoseKey::legL}, {j.legR, &PoseKey::legR}};
   std::vector<TrackSpec> tracks;
   for (const Rot& r : rots) tracks.push_back({r.node, TrackPath::Rotation, {}, {}, {}});
-  for (const Key& k : keys) {
+  for (const PoseKey& k : keys) {
     hips.times.push_back(k.time);
     hips.points.push_back(k.hips);
     for (size_t i = 0; i < tracks.size(); ++i) {
@@ -51,6 +42,10 @@ ClipSpec clip(const char* name, const Joints& j, std::initializer_list<Key> keys
 }
 
 }  // namespace
+
+ClipSpec poseClip(const char* name, std::initializer_list<PoseKey> keys) {
+  return clip(name, {0, 1, 2, 3, 4, 5}, keys);
+}
 
 ModelSpec figure(const FigureColours& col) {
   FigureParts parts;

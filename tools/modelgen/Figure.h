@@ -2,6 +2,7 @@
 // The jointed figure: body, head, two arms and two legs as separate nodes,
 // about 1.8 tall with its feet at y = 0, facing +z. Its clips turn the joints:
 // "Idle", "Run", "Attack", "Shoot", "Spellcast" and "Death" (ends lying on its back).
+#include <initializer_list>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -36,5 +37,19 @@ struct FigureParts {
 // The nodes and clips around the parts, in the order the plain figure has them:
 // body, head, left arm, right arm, left leg, right leg.
 ModelSpec rig(FigureParts parts);
+
+// The hips' height over the feet when standing.
+constexpr float kHipHeight = 0.95f;
+
+// One key of a figure's clip: the hips' position and each joint's Euler angles
+// (pitch, yaw, roll in degrees; see rig() for which way each turns).
+struct PoseKey {
+  float time;  // seconds
+  glm::vec3 hips;
+  glm::vec3 body, head, armL, armR, legL, legR;
+};
+
+// A clip keying all six joints of a figure made by rig() (its first six nodes).
+ClipSpec poseClip(const char* name, std::initializer_list<PoseKey> keys);
 
 }  // namespace modelgen

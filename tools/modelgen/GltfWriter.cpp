@@ -71,6 +71,11 @@ class Packer {
 
 constexpr int kArrayBuffer = 34962, kElementArrayBuffer = 34963;
 
+bool sameMesh(const MeshBuilder& a, const MeshBuilder& b) {
+  return a.positions == b.positions && a.normals == b.normals && a.colors == b.colors &&
+         a.indices == b.indices;
+}
+
 int writeMesh(Packer& pack, tinygltf::Model& m, const MeshBuilder& mesh, const std::string& name) {
   std::vector<float> pos, nor;
   std::vector<uint8_t> col;
@@ -172,6 +177,17 @@ bool GltfWriter::write(const ModelSpec& model, const std::filesystem::path& file
 
   std::vector<int> meshIndex;
   for (size_t i = 0; i < model.meshes.size(); ++i) {
+    // Compact: nodes with the same mesh (a figure's two arms) share one, which also
+    // lets the renderer draw them in one batch.
+    if (compact) {
+      const MeshBuilder& mesh = model.meshes[i];
+      size_t same = 0;
+      while (same < i && !sameMesh(model.meshes[same], mesh)) ++same;
+      if (same < i) {
+        meshIndex.push_back(meshIndex[same]);
+        continue;
+      }
+    }
     std::string name = "mesh" + std::to_string(i);
     for (const NodeSpec& n : model.nodes) {
       if (n.mesh == static_cast<int>(i)) name = n.name;

@@ -13,8 +13,8 @@ namespace modelgen {
 class GltfWriter {
  public:
   // False with a reason in `error` when the file cannot be written. `compact`
-  // writes the JSON on one line and lets a clip's tracks share their key times:
-  // a smaller file for the game, the same model once loaded.
+  // writes the JSON on one line, lets a clip's tracks share their key times and
+  // nodes share equal meshes: a smaller file for the game, the same model once loaded.
   static bool write(const ModelSpec& model, const std::filesystem::path& file, std::string& error,
                     bool compact = false);
 };

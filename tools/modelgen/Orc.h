@@ -1,7 +1,7 @@
 #pragma once
 // The orc: the jointed figure with a broad, hunched build, tusks, a mohawk and
-// a club in its right hand. The body node is "Orc006" (the game switches its
-// renderer); the club is a child node "Club" of "ArmR".
+// a club in its right hand (the plain outfit of OrcKit). The body node is "Orc006" (the game
+// switches its renderer); the club is a child node "Club" of "ArmR".
 #include <glm/vec4.hpp>
 
 #include "ModelSpec.h"

@@ -5,22 +5,26 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Buildings.h"
 #include "Figure.h"
 #include "GltfWriter.h"
 #include "Ground.h"
+#include "Machines.h"
 #include "Markers.h"
 #include "Nature.h"
 #include "Orc.h"
+#include "Projectiles.h"
+#include "Units.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Item {
-  const char* file;
+  std::string file;  // under the output folder
   modelgen::ModelSpec model;
 };
 
@@ -42,6 +46,21 @@ std::vector<Item> gameModels() {
   items.push_back({"Ground.gltf", modelgen::fieldGround()});
   items.push_back({"Shadow.gltf", modelgen::shadow()});
   items.push_back({"Ring.gltf", modelgen::ring()});
+  items.push_back({"Arrow.gltf", modelgen::arrow()});
+  items.push_back({"Fireball.gltf", modelgen::fireball()});
+  // Each unit kind in the player's colours (1) and the enemy's (2).
+  using Make = modelgen::ModelSpec (*)(const modelgen::OrcColours&);
+  const std::pair<const char*, Make> units[] = {
+      {"Peon", modelgen::peon},       {"Warrior", modelgen::warrior},
+      {"Archer", modelgen::archer},   {"Brut", modelgen::brut},
+      {"Gort", modelgen::gort},       {"Tank", modelgen::tank},
+      {"Spy", modelgen::spy},         {"Mage", modelgen::mage},
+      {"Kaz", modelgen::kaz},         {"Flyer", modelgen::flyer},
+      {"Vehicle", modelgen::vehicle}, {"Helicopter", modelgen::helicopter}};
+  for (const auto& [name, make] : units)
+    for (int team : {1, 2})
+      items.push_back({std::string("Units/") + name + std::to_string(team) + ".gltf",
+                       make(modelgen::orcTeam(team))});
   return items;
 }
 
@@ -65,6 +84,7 @@ int main(int argc, char** argv) {
   for (const Item& item : game ? gameModels() : testModels()) {
     std::string error;
     const fs::path file = out / item.file;
+    fs::create_directories(file.parent_path(), ec);
     if (!modelgen::GltfWriter::write(item.model, file, error, game)) {
       std::fprintf(stderr, "modelgen: %s\n", error.c_str());
       return 1;
