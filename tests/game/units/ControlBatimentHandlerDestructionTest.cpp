@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "game/ExecutionOrder.h"
+#include "game/units/PhysicsLayers.h"
 #include "tests/game/units/BuildingFixture.h"
 
 // Hits its building once, in the units' turn of the frame: before the
@@ -35,7 +36,7 @@ TEST_F(BuildingTest, AFallenBuildingSinksGivesBackOnceAndIsHandedOverBelowDelete
   GestionJeu::nbHute = 1;
   ASSERT_EQ(GestionJeu::nbPersoMaxi, 15);
   const eng::Ref<eng::Object> obj = &hute.object();
-  ASSERT_EQ(obj->layer(), 16);
+  ASSERT_EQ(obj->layer(), layer::Team1);
   ASSERT_TRUE(obj->get<eng::NavMeshObstacle>()->enabled());
 
   hute.attaquer1(hute.vie + 1);

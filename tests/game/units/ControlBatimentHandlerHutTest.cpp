@@ -27,7 +27,8 @@ class EnemyHut : public BuildingTest {
     for (int i = 0; i < frames; ++i) {
       h_.step();
       for (eng::Object* r : h_.world().roots())
-        if (before_.insert(r->serial()).second) {
+        // Warriors only: a warrior's life bar may stand at the root too.
+        if (r->get<ControlObjHandler>() && before_.insert(r->serial()).second) {
           out.push_back(r->transform().position() - hute.object().transform().position());
           times_.push_back(h_.world().time().timeSinceLevelLoad());
           EXPECT_EQ(r->transform().rotation(), hute.object().transform().rotation());
