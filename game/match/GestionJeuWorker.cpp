@@ -91,15 +91,21 @@ GestionJeu::Turn runTurn(GestionJeu& manager, Draw&& draw) {
     GestionJeu::threadVector.store(bestPosition);
     GestionJeu::numeroObj = bestId;
 
+    // A reset may have emptied the queue since the scan, and a unit of the new
+    // match may be first now: the answer is only for the asker it was searched
+    // for, or it could name one of the new asker's own team.
+    auto stillFirst = [&front](const std::vector<Demande>& requests) {
+      return !requests.empty() && requests.front().ID == front.ID;
+    };
+
     step = kAnswer;
     {
       auto answers = GestionJeu::listReponse.lock();
       auto requests = GestionJeu::listDemande.lock();
-      if (!requests->empty()) {
-        const int32_t askerId = requests->front().ID;
+      if (stillFirst(*requests)) {
         auto it = std::find_if(answers->begin(), answers->end(),
-                               [askerId](const Reponse& r) { return r.ID == askerId; });
-        const Reponse answer{askerId, bestId, bestPosition};
+                               [&front](const Reponse& r) { return r.ID == front.ID; });
+        const Reponse answer{front.ID, bestId, bestPosition};
         if (it != answers->end())
           *it = answer;
         else
@@ -110,7 +116,7 @@ GestionJeu::Turn runTurn(GestionJeu& manager, Draw&& draw) {
     step = kRemoveServed;
     {
       auto requests = GestionJeu::listDemande.lock();
-      if (!requests->empty()) requests->erase(requests->begin());
+      if (stillFirst(*requests)) requests->erase(requests->begin());
     }
     return GestionJeu::Turn::Served;
   } catch (const std::exception& e) {

@@ -119,24 +119,27 @@ Signal attack(double from, double to, double f1From, double f2From, uint32_t see
 }
 
 // Blades meet: a ringing metal clash over a scrape, no hiss above 6 kHz.
+// Partials come in slightly detuned pairs, so the ring shimmers as steel does.
 Signal sword(double base, double ring, uint32_t seed) {
-  const double seconds = 0.45;
+  const double seconds = 0.5;
   Signal out(seconds);
   const struct {
     double ratio;
     float level;
   } partials[] = {{1.0, 1.0f}, {1.47, 0.7f}, {2.09, 0.5f}, {2.56, 0.35f}, {3.31, 0.2f}};
   for (const auto& p : partials) {
-    Signal s = tone(Wave::Sine, base * p.ratio, seconds);
-    Envelope::percussive(0.002, ring / p.ratio).apply(s);
-    out.mix(s, 0.0, p.level);
+    for (double detune : {1.0, 1.004}) {
+      Signal s = tone(Wave::Sine, base * p.ratio * detune, seconds);
+      Envelope::percussive(0.002, ring / std::sqrt(p.ratio)).apply(s);
+      out.mix(s, 0.0, p.level * 0.5f);
+    }
   }
-  Signal scrape = noise(0.08, seed);
-  Biquad::bandPass(3000.0, 1.2).apply(scrape);
-  Envelope::percussive(0.001, 0.012).apply(scrape);
-  out.mix(scrape, 0.0, 1.5f);
+  Signal impact = noise(0.1, seed);
+  Biquad::bandPass(2500.0, 0.9).apply(impact);
+  Envelope::percussive(0.001, 0.015).apply(impact);
+  out.mix(impact, 0.0, 2.0f);
   Biquad::lowPass(6000.0).apply(out);
-  return out.normalize(kPeak).fade(0.0, 0.05);
+  return out.normalize(kPeak).fade(0.0, 0.08);
 }
 
 // The match is won: a horn fanfare on a drum roll, ending on a held chord.
@@ -173,19 +176,22 @@ Signal underAttack() {
   return room(out, 0.3f).normalize(kPeak).fade(0.0, 0.25);
 }
 
-// An arrow leaves: a low bow string let go, the limb's thump and a swish.
+// An arrow leaves: a bow string let go (a short twang that dies fast), the
+// limb's thump and the swish of the arrow.
 Signal bow(double hz, float damping, double swishHz, uint32_t seed) {
   Signal out(0.5);
   Signal string = pluck(hz, 0.5, damping, seed);
-  Biquad::lowPass(2500.0).apply(string);
-  string.fade(0.002, 0.0);
+  Biquad::lowPass(1800.0).apply(string);
+  Envelope::percussive(0.002, 0.07).apply(string);
+  Signal snap = tone(Wave::Sine, hz * 2.0, hz, 0.08);
+  Envelope::percussive(0.002, 0.015).apply(snap);
   Signal thump = noise(0.06, seed + 1);
   Biquad::lowPass(300.0).apply(thump);
   Envelope::percussive(0.002, 0.012).apply(thump);
-  Signal swish = noise(0.25, seed + 2);
+  Signal swish = noise(0.3, seed + 2);
   Biquad::bandPass(swishHz, 0.8).apply(swish);
-  Envelope({{0.0, 0.0f}, {0.03, 0.3f}, {0.25, 0.0f}}).apply(swish);
-  out.mix(string).mix(thump, 0.0, 1.5f).mix(swish, 0.01);
+  Envelope({{0.0, 0.0f}, {0.04, 0.35f}, {0.3, 0.0f}}).apply(swish);
+  out.mix(string).mix(snap, 0.0, 0.6f).mix(thump, 0.0, 0.7f).mix(swish, 0.01);
   return out.normalize(kPeak).fade(0.0, 0.05);
 }
 
@@ -318,17 +324,22 @@ Signal building() {
   return out.normalize(0.7f);
 }
 
-// A building comes down: a rumble with falling debris thinning out.
+// A building comes down: a rumble with falling debris, the falls thinning
+// out and dropping in pitch at no fixed step.
 Signal destruction() {
   const double seconds = 1.6;
   Signal rumble = noise(seconds, 211);
   Biquad::lowPass(350.0).apply(rumble);
   Envelope({{0.0, 0.0f}, {0.05, 1.0f}, {0.5, 0.7f}, {seconds, 0.0f}}).apply(rumble);
   Signal debris(seconds);
+  Signal scatter = noise(0.01, 219);  // 441 draws in -1..1
   double t = 0.02;
-  for (int i = 0; t < seconds - 0.2; ++i) {
-    debris.mix(knock(150.0 + 37.0 * (i % 7), 220 + i), t, 1.0f - static_cast<float>(t / seconds));
-    t += 0.04 + 0.012 * i;  // the falls come further and further apart
+  for (size_t i = 0; t < seconds - 0.2; ++i) {
+    const double draw = 0.5 + 0.5 * scatter[(2 * i) % scatter.size()];
+    const double spread = 0.5 + 0.5 * scatter[(2 * i + 1) % scatter.size()];
+    debris.mix(knock(120.0 + 260.0 * draw, 220 + static_cast<uint32_t>(i)), t,
+               (1.0f - static_cast<float>(t / seconds)) * static_cast<float>(0.5 + 0.5 * spread));
+    t += (0.02 + 0.1 * t) * (0.5 + spread);  // further and further apart
   }
   Signal out(seconds);
   out.mix(rumble, 0.0, 1.5f).mix(debris, 0.0, 0.8f).mix(kick(1.0f), 0.0, 0.8f);
@@ -352,14 +363,14 @@ std::vector<Recipe> gameEffects() {
       {"Dead", FileKind::Wav, dead},
       {"Attack1", FileKind::Wav, [] { return attack(190.0, 140.0, 600.0, 1000.0, 121); }},
       {"Attack2", FileKind::Wav, [] { return attack(220.0, 165.0, 450.0, 1800.0, 122); }},
-      {"AttackSword1", FileKind::Wav, [] { return sword(1250.0, 0.06, 131); }},
-      {"AttackSword2", FileKind::Wav, [] { return sword(1480.0, 0.05, 132); }},
-      {"AttackSword3", FileKind::Wav, [] { return sword(1100.0, 0.08, 133); }},
+      {"AttackSword1", FileKind::Wav, [] { return sword(1250.0, 0.12, 131); }},
+      {"AttackSword2", FileKind::Wav, [] { return sword(1480.0, 0.1, 132); }},
+      {"AttackSword3", FileKind::Wav, [] { return sword(1100.0, 0.14, 133); }},
       {"Finish", FileKind::Wav, finish},
       {"ModeMultiSelect", FileKind::Wav, modeMultiSelect},
       {"WeAreUnderAttack", FileKind::Wav, underAttack},
-      {"Bow", FileKind::Wav, [] { return bow(98.0, 0.994f, 2500.0, 11); }},
-      {"Bow2", FileKind::Wav, [] { return bow(117.0, 0.992f, 2100.0, 14); }},
+      {"Bow", FileKind::Wav, [] { return bow(98.0, 0.99f, 2500.0, 11); }},
+      {"Bow2", FileKind::Wav, [] { return bow(117.0, 0.988f, 2100.0, 14); }},
       {"Score", FileKind::Wav, score},
       {"Bois", FileKind::Wav, bois},
       {"Or", FileKind::Wav, gold},

@@ -55,9 +55,9 @@ Signal menuTheme() {
     const double at = 4.0 * b;
     for (int i = 0; i < 8; ++i)
       s.add(lute(c.broken[picking[i]], 1.2, 40 + i), at + 0.5 * i, i == 0 ? 0.3f : 0.2f);
-    for (double hz : c.held) s.add(pad(hz, 4.0 * s.beatSeconds() + 0.3), at, 0.09f);
-    s.add(bass(c.root, 2.0 * s.beatSeconds()), at, 0.4f);
-    s.add(bass(c.root, 1.6 * s.beatSeconds()), at + 2.0, 0.3f);
+    for (double hz : c.held) s.add(pad(hz, 4.0 * s.beatSeconds() + 0.3), at, 0.07f);
+    s.add(bass(c.root, 2.0 * s.beatSeconds()), at, 0.22f);
+    s.add(bass(c.root, 1.6 * s.beatSeconds()), at + 2.0, 0.16f);
   }
   const Signal drum = tom(85.0), drumHigh = tom(130.0);
   s.steps("x... .... o... ..o.", 0, 4, 16, drum, 0.35f, 0.6f);
@@ -81,7 +81,7 @@ Signal menuTheme() {
       "C5:1.5 B4:.5 A4:1 E4:1 "  // Am
       "F4:1 A4:1 C5:1 D5:1 "     // F
       "B4:1 G#4:1 E4:1 -:1",     // E, back to A
-      0.0, melody, 0.5f, 0.92);
+      0.0, melody, 0.6f, 0.92);
   return s.loop(0.35f, 0.7f);
 }
 
@@ -97,13 +97,13 @@ Signal matchTheme() {
     const Chord& c = chord(bars[b]);
     const double at = 4.0 * b;
     for (int i = 0; i < 8; ++i)
-      s.add(bass(c.root * 0.5 * pump[i], 0.45 * beat), at + 0.5 * i, 0.5f);
+      s.add(bass(c.root * 0.5 * pump[i], 0.45 * beat), at + 0.5 * i, 0.3f);
     if (b >= 4)
       for (double hz : c.held) s.add(pad(hz, 4.0 * beat + 0.2), at, 0.07f);
     else
       s.add(horn(c.root, 1.5 * beat), at, 0.25f);  // a low call on each bar of the groove
   }
-  s.steps("x... x... x... x..x", 0, 4, 20, kick(), 0.7f);
+  s.steps("x... x... x... x..x", 0, 4, 20, kick(), 0.55f);
   s.steps(".... x... .... x...", 0, 4, 20, snare(), 0.35f);
   s.steps("x.o. x.o. x.o. x.oo", 0, 4, 20, hat(), 0.12f);
   const Signal war = tom(95.0), warHigh = tom(140.0);
@@ -128,7 +128,7 @@ Signal matchTheme() {
       "F5:.5 F5:.5 A5:.5 F5:.5 D5:2 "
       "D5:1 F5:.5 D5:.5 C5:1 Bb4:1 "
       "A4:1 C#5:1 E5:1 -:1",  // A, back to the groove
-      16.0, horn, 0.4f, 0.85);
+      16.0, horn, 0.55f, 0.85);
   // The same tune an octave down on a plucked string gives the horns a bite.
   const auto bite = [](double hz, double seconds) { return lute(hz * 0.5, seconds, 60); };
   s.line(
@@ -136,7 +136,7 @@ Signal matchTheme() {
       "E5:.5 E5:.5 G5:.5 E5:.5 C5:1 D5:.5 E5:.5 F5:1.5 E5:.5 D5:2 "
       "D5:.5 D5:.5 F5:.5 D5:.5 A5:1 Bb5:.5 A5:.5 G5:1 F5:.5 G5:.5 F5:1 D5:1 "
       "E5:.5 F5:.5 G5:.5 E5:.5 C5:1 E5:1 C#5:1.5 D5:.5 E5:2",
-      16.0, bite, 0.15f, 0.9, 0.2);
+      16.0, bite, 0.2f, 0.9, 0.2);
   return s.loop(0.18f, 0.7f);
 }
 
@@ -152,9 +152,9 @@ Signal wanderTheme() {
     const Chord& c = chord(bars[b]);
     const double at = 4.0 * b;
     for (int i = 0; i < 8; ++i) s.add(mallet(c.broken[figure[i]], 0.8), at + 0.5 * i, 0.25f);
-    s.add(bass(c.root, 1.8 * beat), at, 0.4f);
-    s.add(bass(c.root, 0.9 * beat), at + 2.0, 0.3f);
-    s.add(bass(c.root * 1.5, 0.9 * beat), at + 3.0, 0.25f);
+    s.add(bass(c.root, 1.8 * beat), at, 0.25f);
+    s.add(bass(c.root, 0.9 * beat), at + 2.0, 0.18f);
+    s.add(bass(c.root * 1.5, 0.9 * beat), at + 3.0, 0.15f);
   }
   s.steps("x..o ..x. x..o ....", 0, 4, 16, tom(110.0), 0.3f);
   s.steps(".... x... .... x..o", 0, 4, 16, rim(), 0.18f);
@@ -176,7 +176,7 @@ Signal wanderTheme() {
       "B4:1.5 A4:.5 G4:2 "       // Em
       "G4:1 C5:1 B4:1 A4:1 "     // C
       "F#4:1 A4:1 B4:2",         // B, back to E minor
-      0.0, reed, 0.45f, 0.9);
+      0.0, reed, 0.55f, 0.9);
   return s.loop(0.28f, 0.7f);
 }
 
@@ -191,13 +191,13 @@ Signal marchTheme() {
     const Chord& c = chord(bars[b]);
     const double at = 4.0 * b;
     for (int i = 0; i < 4; ++i)
-      s.add(bass(i % 2 ? c.root * 1.5 : c.root, 0.8 * beat), at + i, 0.4f);
+      s.add(bass(i % 2 ? c.root * 1.5 : c.root, 0.8 * beat), at + i, 0.25f);
     for (double hz : c.held) {
       s.add(horn(hz, 0.9 * beat), at, 0.1f);  // the second horns stab the chord
       s.add(horn(hz, 0.9 * beat), at + 2.0, 0.08f);
     }
   }
-  s.steps("x... .... x... ....", 0, 4, 16, tom(65.0), 0.5f);
+  s.steps("x... .... x... ....", 0, 4, 16, tom(65.0), 0.4f);
   s.steps("x..o x.o. x..o x.oo", 0, 4, 16, snare(), 0.22f, 0.4f);
   s.steps("x... x... x... x...", 0, 4, 16, kick(0.6f), 0.35f);
   s.line(
@@ -217,7 +217,7 @@ Signal marchTheme() {
       "G5:1.5 E5:.5 C5:2 "       // C
       "F#5:1 E5:1 D5:1 C5:1 "    // D
       "B4:1 D5:1 G5:1 -:1",      // G, back to C
-      0.0, horn, 0.45f, 0.88);
+      0.0, horn, 0.55f, 0.88);
   return s.loop(0.25f, 0.7f);
 }
 

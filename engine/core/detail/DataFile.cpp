@@ -218,7 +218,8 @@ Json readDataFile(const std::filesystem::path& path, const std::string& file,
     const size_t start = build.error.position - std::min(length, build.error.position);
     if (build.error.id != 406 || text.compare(start, length, build.error.token) != 0)
       throw LoadError(file + ": not valid JSON: " + build.error.what);
-    text.replace(start, length, "0");
+    text.erase(start, length);
+    text.insert(start, 1, '0');
   }
 }
 

@@ -160,6 +160,27 @@ TEST_F(ProximityWorker, AskingAgainRefreshesTheOneRequestInItsPlace) {
   EXPECT_EQ(GestionJeu::listDemande.snapshot().at(0).ID, 8);
 }
 
+// A reset between the scan and the answer (here from inside the scan's draw)
+// must not hand the scanned answer to whichever request is first by then.
+TEST_F(ProximityWorker, AnAnswerGoesOnlyToTheRequestItWasSearchedFor) {
+  GestionJeu::addToTeam(2, 20, {2, 0, 0});
+  GestionJeu::rechercheProximite({0, 0, 0}, 1, 7);  // team 1: answered from team 2
+  bool reset = false;
+  const Turn turn = manager_.serviceTurn([&reset] {
+    if (!reset) {
+      reset = true;
+      GestionJeu::listDemande.clear();
+      GestionJeu::listReponse.clear();
+      GestionJeu::rechercheProximite({0, 0, 0}, 2, 8);  // a team 2 unit of the new match
+    }
+    return 0;
+  });
+  EXPECT_EQ(turn, Turn::Served);
+  EXPECT_TRUE(answersFor(8).empty()) << "answered with one of its own team";
+  ASSERT_EQ(GestionJeu::listDemande.size(), 1u) << "the new request was dropped unserved";
+  EXPECT_EQ(GestionJeu::listDemande.snapshot()[0].ID, 8);
+}
+
 TEST_F(ProximityWorker, AnEmptyQueueIsAnIdleTurn) {
   EXPECT_EQ(manager_.serviceTurn(alwaysAccept), Turn::Idle);
   EXPECT_EQ(GestionJeu::nbBoucleThread, 1.0);

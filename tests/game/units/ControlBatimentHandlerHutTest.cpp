@@ -27,14 +27,19 @@ class EnemyHut : public BuildingTest {
     for (int i = 0; i < frames; ++i) {
       h_.step();
       for (eng::Object* r : h_.world().roots())
-        // Warriors only: a warrior's life bar may stand at the root too.
-        if (r->get<ControlObjHandler>() && before_.insert(r->serial()).second) {
+        if (before_.insert(r->serial()).second && isWarrior(*r)) {
           out.push_back(r->transform().position() - hute.object().transform().position());
           times_.push_back(h_.world().time().timeSinceLevelLoad());
           EXPECT_EQ(r->transform().rotation(), hute.object().transform().rotation());
         }
     }
     return out;
+  }
+
+  // The game's warrior, or the test's stand-in while the game has none (a
+  // warrior may bring other objects along, its life bar for one).
+  static bool isWarrior(const eng::Object& o) {
+    return o.get<ControlObjHandler>() != nullptr || o.tag() == "TestWarrior";
   }
 
   std::set<uint64_t> before_;  // creation serials of the roots seen

@@ -65,6 +65,10 @@ TEST_F(Tower, ShootsAnActiveEnemyUnitInRangeStraightAtItWhicheverWayItFaces) {
   EXPECT_EQ(enemy_->nbAttaque, 1);
   EXPECT_TRUE(SoundManager::askBow);
   EXPECT_FALSE(SoundManager::askAttack) << "only the player's side announces a target";
+  // The idle unit now knows who shoots at it.
+  EXPECT_EQ(u.adversaire.gameObjectRTS.get(), &enemy_->object());
+  EXPECT_EQ(u.adversaire.type, 1);
+  EXPECT_EQ(u.adversaire.taille, 2);
 
   const glm::vec3 from{50, 6, 50};
   const glm::vec3 toward = glm::normalize(at - from);

@@ -150,13 +150,18 @@ TEST_F(UnitLoop, AFarEnemyReAimsItsChaseAboutOnceInDTicks) {
     h.step();
     enemy.allerSurEnemy(&target.object());
     GestionJeu::nbEnemySetDestination = 0;
+    int reAims = 0;
     for (int i = 0; i < 4000; ++i) {
       enemy.dtAction = 0;  // no stall side step: it would drop the target
+      // The manager's one-second step, first in its frame, zeroes the count.
+      const int32_t before = GestionJeu::nbEnemySetDestination;
+      const int32_t second = GestionJeu::nbFPS;
       untilTick(enemy);
+      reAims += GestionJeu::nbEnemySetDestination - (GestionJeu::nbFPS == second ? before : 0);
     }
     EXPECT_EQ(enemy.adversaire.gameObjectRTS, &target.object());
-    EXPECT_GE(GestionJeu::nbEnemySetDestination, c.low);
-    EXPECT_LE(GestionJeu::nbEnemySetDestination, c.high);
+    EXPECT_GE(reAims, c.low);
+    EXPECT_LE(reAims, c.high);
     h.world().destroy(enemy.object());
     h.world().destroy(target.object());
     h.step();
