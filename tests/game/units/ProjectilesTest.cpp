@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/audio/SoundManager.h"
 #include "game/units/BouleDeFeu.h"
 #include "game/units/ControlBatimentHandler.h"
@@ -132,11 +133,10 @@ TEST_F(Projectiles, ArrowsGoOnTheirFirstTouchOrAfterOneSecond) {
   EXPECT_FALSE(alive(stray));
 }
 
-// A fireball that lands on a unit or a building bursts there: the effect
-// appears 2 above it, the cue is asked for, the target loses the damage and
-// the fireball goes. On the solid ground it bursts without hurting anyone,
-// even a record the ground may carry.
-TEST_F(Projectiles, AFireballBurstsOnWhatItMeetsAndHurtsOnlyWhatItTouches) {
+// A fireball that lands on a unit bursts there: the effect appears 2 above
+// it, the cue is asked for, the unit loses the damage and the fireball goes.
+// The shipped one, a trigger, does the same on the ground, which it cannot hurt.
+TEST_F(Projectiles, AFireballBurstsOnWhatItMeetsAndHurtsWhatItTouches) {
   ControlObjHandler& warrior = unit("PrefabsPersoEnemy/Warrior", {0, 0, 0});
   warrior.vie = 150;
   eng::Ref<eng::Object> ball = &make("PrefabsPerso/BouleDeFeu", {0, 10, 0});
@@ -154,19 +154,40 @@ TEST_F(Projectiles, AFireballBurstsOnWhatItMeetsAndHurtsOnlyWhatItTouches) {
   EXPECT_NEAR(burst->transform().position().y, landedAt + BouleDeFeu::burstHeight, 0.5f);
   EXPECT_EQ(burst->transform().rotation(), noTurn);
 
-  // A solid slab of ground on the ground layer, carrying a unit record.
   SoundManager::askExplosion = false;
   eng::Object& ground = h_.world().create("Ground");
   ground.setLayer(layer::Ground);
   ground.transform().setPosition({40, -0.5f, 0});
   ground.add<eng::BoxCollider>().size = {20, 1, 20};
-  ControlObjHandler& onGround = ground.add<ControlObjHandler>();
-  onGround.setEnabled(false);
   ball = &make("PrefabsPerso/BouleDeFeu", {40, 6, 0});
   h_.runSeconds(2.0);
   EXPECT_FALSE(alive(ball));
-  EXPECT_EQ(onGround.vie, 100);
   EXPECT_TRUE(SoundManager::askExplosion);
+  EXPECT_GE(count("Explosion"), 1);  // the first burst may have faded by now
+}
+
+// A solid fireball that collides with a solid body bursts without hurting
+// it, even when that body carries a unit record.
+TEST_F(Projectiles, ASolidFireballBurstsOnASolidBodyAndHurtsNothing) {
+  eng::Object& slab = h_.world().create("Slab");
+  slab.setLayer(layer::Team2);
+  slab.transform().setPosition({0, -0.5f, 0});
+  slab.add<eng::BoxCollider>().size = {20, 1, 20};
+  ControlObjHandler& record = slab.add<ControlObjHandler>();
+  record.setEnabled(false);
+
+  eng::Object& ball = h_.world().create("Ball");
+  ball.setLayer(layer::Projectile1);
+  ball.transform().setPosition({0, 4, 0});
+  ball.add<eng::Rigidbody>();
+  ball.add<eng::SphereCollider>().radius = 0.5f;
+  ball.add<BouleDeFeu>().explosion = eng::Template::load("Explosion");
+  eng::Ref<eng::Object> b = &ball;
+  h_.runSeconds(2.0);
+  EXPECT_FALSE(alive(b));
+  EXPECT_EQ(record.vie, 100);
+  EXPECT_TRUE(SoundManager::askExplosion);
+  EXPECT_EQ(count("Explosion"), 1);
 }
 
 TEST_F(Projectiles, AFireballThatMeetsNothingGoesAfterFourSeconds) {
