@@ -55,6 +55,8 @@ TEST_F(BuildingTest, EachSideLoadsItsOwnArrowWhenTheTemplateNamesNone) {
   h_.load("BuildingYard");
   ControlBatimentHandler& tower = building("Tower");
   ControlBatimentHandler& towerEnemy = building("TowerEnemy");
+  tower.projectile1 = {};  // the shipped towers name their own heavier arrows
+  towerEnemy.projectile1 = {};
   h_.step();
   EXPECT_EQ(tower.projectile1.path(), "PrefabsPerso/Fleche1-1");
   EXPECT_EQ(towerEnemy.projectile1.path(), "PrefabsPersoEnemy/Fleche2-1");

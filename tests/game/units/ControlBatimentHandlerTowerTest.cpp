@@ -76,7 +76,7 @@ TEST_F(Tower, ShootsAnActiveEnemyUnitInRangeStraightAtItWhicheverWayItFaces) {
   EXPECT_NEAR(glm::distance(p, from), 0, 1e-4f);
   EXPECT_GT(glm::dot(arrow->transform().forward(), toward), 0.9999f);
   const glm::vec3 v = arrow->get<eng::Rigidbody>()->velocity();
-  EXPECT_NEAR(glm::length(v), 150, 1e-3f);
+  EXPECT_NEAR(glm::length(v), static_cast<float>(enemy_->vitesseProjectile), 1e-3f);
   EXPECT_GT(glm::dot(glm::normalize(v), toward), 0.9999f)
       << "not turned by the tower's own 90 degrees";
 }
