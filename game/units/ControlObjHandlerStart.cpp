@@ -73,6 +73,14 @@ void ControlObjHandler::onStart() {
   mode = Mode::Idle;
   adversaireDistance = 99999;
 
+  // A model's nodes are made after the template's references are read: the
+  // Peon's tools are found by their names instead, and start unloaded.
+  if (!SacOr) SacOr = unitparts::findPart(object(), "SacOr");
+  if (!SacBois) SacBois = unitparts::findPart(object(), "SacBois");
+  if (!hache) hache = unitparts::findPart(object(), "hache");
+  if (eng::Object* sack = SacOr.get()) sack->setActive(false);
+  if (eng::Object* bundle = SacBois.get()) bundle->setActive(false);
+
   unitparts::showChild(object(), "SelectedIndicator", false);
   unitparts::showChild(object(), "Ombre", true);
   if (activerSaisie) control_handlers.push_back(&object());

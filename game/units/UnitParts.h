@@ -11,6 +11,8 @@ namespace unitparts {
 void showChild(eng::Object& unit, std::string_view name, bool shown);
 // True when the direct child of that name exists and is active.
 bool childActive(const eng::Object& unit, std::string_view name);
+// The first object of that name below the unit, depth first (a model's node), or nullptr.
+eng::Object* findPart(eng::Object& unit, std::string_view name);
 // Switches every mesh renderer on the object and below it.
 void setRenderersEnabled(eng::Object& body, bool enabled);
 

@@ -83,3 +83,18 @@ TEST(UnitTemplates, EveryKindOnBothSidesCarriesItsParts) {
 }
 
 }  // namespace
+
+// The Peon's sack, bundle and axe are nodes of its model, which a template
+// cannot name: the unit finds them at its start, and carries nothing yet.
+TEST(UnitTemplates, APeonFindsItsToolsAndStartsUnloaded) {
+  eng::test::Harness h;
+  h.world().create("Canvas3D");
+  eng::Object& o = h.world().instantiate(eng::Template::load("PrefabsPerso/Peon"));
+  h.step();
+  const auto* peon = o.get<ControlObjHandler>();
+  ASSERT_NE(peon, nullptr);
+  ASSERT_TRUE(peon->SacOr && peon->SacBois && peon->hache);
+  EXPECT_FALSE(peon->SacOr->activeSelf());
+  EXPECT_FALSE(peon->SacBois->activeSelf());
+  EXPECT_TRUE(peon->hache->activeInHierarchy());
+}
