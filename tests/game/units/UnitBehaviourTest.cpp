@@ -110,6 +110,21 @@ TEST_F(UnitLoop, AtTheEndOfTheMatchRegisteredUnitsStopAndIdleWhileNewOnesStillRe
   EXPECT_EQ(late.dt, dtLate);
 }
 
+// The match manager's timer gives the order: on level 2 after 500 s of match
+// time, and an idle enemy Archer (which never turns on its own) answers it.
+TEST_F(UnitLoop, AnIdleEnemyTurnsAggressiveOnTheAttackTimerOfItsLevel) {
+  GestionJeu::niveau = 2;
+  ControlObjHandler& archer = spawn("Archer", {0, 0, 100}, 2);
+  const int32_t ownRadius = archer.rayDistance;
+  ASSERT_LT(ownRadius, 1000);
+  h.runSeconds(498.0);
+  EXPECT_FALSE(GestionJeu::lancerAttaque);
+  EXPECT_EQ(archer.rayDistance, ownRadius);
+  h.runSeconds(4.0);  // the first one-second step past 500 s of match time
+  EXPECT_TRUE(GestionJeu::lancerAttaque);
+  EXPECT_EQ(archer.rayDistance, 1000);
+}
+
 TEST_F(UnitLoop, AnIdleEnemyTurnsAggressiveOnTheAttackOrderForGood) {
   ControlObjHandler& warrior = spawn("Warrior", {0, 0, 100}, 2);
   ControlObjHandler& guard = spawn("Warrior", {10, 0, 100}, 2);
