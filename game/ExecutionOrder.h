@@ -6,6 +6,7 @@ namespace order {
 
 inline constexpr int MatchManager = 100;
 inline constexpr int Units = 200;
+inline constexpr int Resources = 250;  // mines, trees and the drop-off
 inline constexpr int Buildings = 300;
 inline constexpr int Control = 400;  // selection and camera
 inline constexpr int Effects = 500;

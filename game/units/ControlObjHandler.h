@@ -167,6 +167,8 @@ class ControlObjHandler : public eng::Behaviour {
   // the Peon went into the mine and the loop goes straight to the fight.
   bool stepMoveToRessource();
   bool stepWaitDevansMine();
+  // Sends the agent there when it is on.
+  void walkTo(glm::vec3 pos);
 
   // Bookkeeping undone at death, only for what was done.
   bool counted_ = false;     // start raised the score, the kind and team counters

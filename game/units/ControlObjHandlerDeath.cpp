@@ -10,6 +10,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/match/GestionJeu.h"
 #include "game/units/ControlObjHandler.h"
+#include "game/units/GestionMine.h"
 #include "game/units/UnitKinds.h"
 #include "game/units/UnitParts.h"
 
@@ -21,6 +22,10 @@ void ControlObjHandler::onDestroy() {
   // Only what start and registration counted is given back, and only once: a
   // unit destroyed before its first frame never raised its team's count.
   const bool bookkeeping = counted_;
+  // A Peon that goes while inside its mine leaves it free for the next one.
+  if (bookkeeping && !actif && isMine && typePerso == TypePerso::Peon)
+    if (eng::Object* trigger = ObjRessource.get())
+      if (auto* mine = trigger->get<GestionMine>()) mine->isEmpty = true;
   if (bookkeeping) {
     counted_ = false;
     if (numeroEquipe == 1) {
