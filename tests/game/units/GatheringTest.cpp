@@ -279,4 +279,34 @@ TEST_F(Gather, APeonNotSelectableStaysSoAfterTheMine) {
       0);
 }
 
+TEST_F(Gather, AnotherKindSentToAMineNeverTakesIt) {
+  eng::Object& o = h.world().instantiate(eng::Template::load("PrefabsPerso/Warrior"));
+  o.transform().setPosition({12, 0, -16});
+  auto& warrior = *o.get<ControlObjHandler>();
+  warrior.sorted = false;
+  h.step(3);
+  eng::Object& trigger = mine();
+  warrior.allerSurObjet(&trigger);
+  h.step(8 * fps);
+  EXPECT_TRUE(warrior.actif);
+  EXPECT_TRUE(trigger.get<GestionMine>()->isEmpty);
+  ControlObjHandler& p = peon({14, 0, -19});
+  h.step(3);
+  p.allerSurObjet(&trigger);
+  EXPECT_TRUE(until([&] { return !p.actif; }, 10)) << "the mine stays taken";
+}
+
+TEST_F(Gather, APeonThatReachesATreeCarryingALoadDoesNotChop) {
+  ControlObjHandler& p = peon({-50, 0, 26});
+  h.step(3);
+  p.isMine = true;
+  p.recupRessourceTime = 0;
+  eng::Object* tree = h.find("SapinPrefab3");
+  p.allerSurObjet(tree);
+  h.step(8 * fps);
+  EXPECT_TRUE(p.actif);
+  EXPECT_LT(glm::distance(p.transform().position(), tree->transform().position()), 2.0f);
+  EXPECT_EQ(tree->get<TriggerArbre>()->vieAbre, 5);
+}
+
 }  // namespace
