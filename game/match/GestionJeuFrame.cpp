@@ -34,7 +34,7 @@ const ControlBatimentHandler* standing(const eng::Ref<eng::Object>& building) {
   const eng::Object* o = building.get();
   if (!o || !o->activeInHierarchy()) return nullptr;
   const ControlBatimentHandler* b = o->get<ControlBatimentHandler>();
-  return b && b->actif && b->vie > 0 ? b : nullptr;
+  return b && b->actif ? b : nullptr;
 }
 
 const char* panelTitle(int32_t kind) {
