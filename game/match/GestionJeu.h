@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -12,7 +13,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Template.h"
 #include "game/match/MatchState.h"
+
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
 
 class GestionJeu : public eng::Behaviour, public MatchState {
  public:
@@ -47,11 +55,56 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   // min(fps / 2, 30) of them, so none before the frame rate is measured.
   void grantDestinations();
 
-  // Per-scene fields. The full set-up fills in the rest.
-  bool isVillage = false;       // this scene is the player's own village (set in the scene)
-  bool isVillageEnemy = false;  // this scene is an enemy village (set in the scene)
-  float timeSinceBegin = 0;     // scaled seconds since the match started; drives the attack
-  int32_t iDest = 0;            // loop index of the destination grant pass
+  // Per-scene fields. A reference left empty in the scene is looked up by
+  // its object's name at start; a template left empty is loaded by its path.
+  bool isVillage = false;          // this scene is the player's own village (set in the scene)
+  bool isVillageEnemy = false;     // this scene is an enemy village (set in the scene)
+  eng::Ref<eng::Object> myCamera;  // "Main Camera"
+  int32_t accelerer = 1;           // training speed factor, 10 in debug
+  bool isReturnToVillage = false;  // the camera is flying back to the base
+  eng::Template peon, warrior, archer, brut, gort, tank, spy, mage, kaz;  // trained kinds
+  eng::Ref<eng::Object> textCanvas;      // "TextToDisplay": holder of the tutorial text
+  eng::Ref<eng::Object> textFin;         // "TextFinPartie": end-of-match text, hidden at start
+  eng::Ref<eng::Object> BatimentCanvas;  // "InfoBatiment": panel of a selected building
+  eng::Ref<eng::Object> QGCanvas;        // panel of the headquarters (set in the scene)
+  eng::Ref<eng::Object> doigtMenuOrc, doigtMenuBatiment, doigtPeon, doigtHute;  // tutorial hints
+  eng::Ref<eng::Object> equipe1Tutorial;                     // units the tutorial reveals
+  eng::Ref<eng::Object> BoutonConstructionTutorial;          // "ButtonConstruction"
+  eng::Ref<eng::Object> MenuPause, VillageName, InfoAttack;  // set in the scene
+  eng::Ref<eng::Button> UIAttackButton;                      // "ButtonAttack", own village only
+  eng::Ref<eng::Object> QG;                         // "BAT-CAMP": units are delivered beside it
+  eng::Ref<eng::Object> menuOrc, menuConstruction;  // training and construction menus
+  eng::Ref<eng::Object> menuWIN, menuLOST;          // victory and defeat menus
+  eng::Ref<eng::Object> fogwar;                     // shown at start
+  eng::Ref<eng::Object> LoadCanvas;                 // "LoadCanvas": shown before a scene change
+  eng::Ref<eng::Object> btnConfirm;                 // "btnConfirm": placement confirm button
+  eng::Ref<eng::Object> buildable;                  // "Buildable": the placement ghost
+  eng::Template PrefabTower, PrefabHute, PrefabSawMill, PrefabForge, PrefabChaudron;  // rising
+  int32_t iDest = 0;  // loop index of the destination grant pass
+  std::string tuto0, tuto1, tuto2, tuto3, tuto4, tuto5, tuto6, tuto7, tuto8, tuto9, tuto10, tuto11,
+      tuto12, tuto13, tuto14, tuto15;             // tutorial instructions
+  eng::Ref<eng::Text> txtGrp1, txtGrp2, txtGrp3;  // sizes of the control groups, "-" at start
+  float timeSinceBegin = 0;           // scaled seconds since the match started; drives the attack
+  eng::Ref<eng::Object> panelAds;     // rewarded-video offer
+  eng::Ref<eng::Object> myTransform;  // own object; its rotation goes to delivered units
+  eng::Ref<eng::Text> instruction;    // the text of textCanvas
+  eng::Ref<eng::Text> finPartie;      // the text of textFin
+  eng::Ref<eng::Text> batiment_name;  // title of the building panel (set in the scene)
+  float waitBeforePanelAds = 180;     // seconds until the video offer may show
+  std::string sceneAsked;             // the scene the way out last asked for, "" none
+
+  // Leaves the match for the main menu, or for the own village from an enemy one.
+  void ReturnToMenu();
+  void FermerWIN();   // closes the victory menu
+  void FermerLOST();  // closes the defeat menu
+  eng::Sequence playSoundThenLoadMenu();
+  eng::Sequence playSoundThenVillage();
+
+  // Units of a control group that still live: destroyed objects and dead
+  // units (life below 1) are not counted.
+  static int32_t countLiveUnits(const std::vector<eng::Ref<eng::Object>>& group);
+  // The screenshot name for a time of day: hour, minute, second unpadded, ".png".
+  static std::string screenshotName(int hour, int minute, int second);
 
   // Proximity worker. The worker thread reads these three, the main thread
   // writes threadActif and reads message.
@@ -78,13 +131,22 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   // run at every one-second step. Never withdraws it.
   void checkIfTimeToAttack();
 
-  void onStart() override;   // GestionJeuStart.cpp
+  void onCreate() override;  // GestionJeuStart.cpp
+  void onStart() override;
   void onUpdate() override;  // GestionJeuFrame.cpp
   void onDestroy() override;
 
  private:
-  // One-second step of the frame: queues, attack timer, frame rate, counters.
+  void keys();
+  void shortStep();  // every 0.2 s: building panel, hiding queue, end menus
+  void buildingPanel();
+  // One-second step of the frame: group sizes, end tests, queues, attack timer, frame rate.
   void oneSecondStep();
+  void endTests();
+  // Finds an empty reference by its object's name; a missing object is logged once.
+  void findIfEmpty(eng::Ref<eng::Object>& ref, const char* name);
+  void loadIfEmpty(eng::Template& tmpl, const char* path);
+  void askScene(const std::string& name);
 
   eng::BackgroundWorker worker_;  // last: joined before the fields its body reads go
 };

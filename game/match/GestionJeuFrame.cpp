@@ -1,37 +1,174 @@
-// The manager's frame: the match clocks, the destination grants, and the
-// steps every 0.2 second and every second. Keys, menus, the end of the match
-// and the training tick join these steps where their order puts them.
+// The manager's frame: keys, the match clocks, the destination grants, the
+// steps every 0.2 second and every second, victory and defeat.
+#include <ctime>
+#include <string>
+
+#include "engine/core/Graphics.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/StoredData.h"
+#include "game/units/ControlBatimentHandler.h"
+#include "game/units/ControlObjHandler.h"
 
 namespace {
 
 constexpr float kShortStep = 0.2f;     // seconds between two 0.2-second steps, at least
 constexpr int kFirstMeasuredStep = 4;  // the frame rate is measured from this one-second step on
+constexpr float kPanelAdsPeriod = 180;
+constexpr int32_t kPanelAdsGold = 400;
+
+void show(const eng::Ref<eng::Object>& ref, bool visible) {
+  if (eng::Object* o = ref.get()) o->setActive(visible);
+}
+bool shown(const eng::Ref<eng::Object>& ref) {
+  const eng::Object* o = ref.get();
+  return o && o->activeSelf();
+}
+
+// The building of the panel, while it still stands.
+const ControlBatimentHandler* standing(const eng::Ref<eng::Object>& building) {
+  const eng::Object* o = building.get();
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  const ControlBatimentHandler* b = o->get<ControlBatimentHandler>();
+  return b && b->actif ? b : nullptr;
+}
+
+const char* panelTitle(int32_t kind) {
+  switch (kind) {
+    case 1:
+      return "HUTE";
+    case 2:
+      return "SAWMILL";
+    case 3:
+      return "TOWER";
+    case 4:
+      return "FORGE";
+    case 5:
+      return "CHAUDRON";
+    case -1:
+      return "QG";
+    default:
+      return nullptr;
+  }
+}
 
 }  // namespace
 
+std::string GestionJeu::screenshotName(int hour, int minute, int second) {
+  return std::to_string(hour) + std::to_string(minute) + std::to_string(second) + ".png";
+}
+
+int32_t GestionJeu::countLiveUnits(const std::vector<eng::Ref<eng::Object>>& group) {
+  int32_t live = 0;
+  for (const eng::Ref<eng::Object>& entry : group) {
+    const eng::Object* o = entry.get();
+    if (!o) continue;
+    const ControlObjHandler* unit = o->get<ControlObjHandler>();
+    if (unit && unit->vie < 1) continue;
+    ++live;
+  }
+  return live;
+}
+
+void GestionJeu::keys() {
+  if (eng::Input::getKeyDown(eng::KeyCode::Escape)) ReturnToMenu();
+  // Space, Return and a held mouse button confirm a placement, once construction exists.
+  if (eng::Input::getKeyDown(eng::KeyCode::P)) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    eng::Graphics::requestScreenshot(screenshotName(local.tm_hour, local.tm_min, local.tm_sec));
+  }
+}
+
 void GestionJeu::onUpdate() {
+  keys();
+  // The camera's flight home joins here with construction.
+
   const float frame = world().time().deltaTime();  // scaled: a pause stops the clocks
   frameCount = frameCount + 1;
   dt = dt + frame;
   ralentir = ralentir + frame;
   timeSinceBegin = timeSinceBegin + frame;
+  StoredData::timeplayed += frame;
+  StoredData::timePlayedAds += frame;
+  waitBeforePanelAds -= frame;
+
+  if (waitBeforePanelAds < 0 && ressourceOR < kPanelAdsGold && !menuConstructionActif &&
+      !menuOrcActif && !shown(buildable)) {
+    waitBeforePanelAds = kPanelAdsPeriod;
+    show(panelAds, true);
+  }
 
   grantDestinations();
 
-  if (ralentir > kShortStep) {
-    desactiverObjetSuivant();
-    ralentir = 0;
-  }
+  if (ralentir > kShortStep) shortStep();
 
   // dt loses one second a step rather than going to 0, so the step keeps its
   // rate on long frames and runs again on the next frames after a very long one.
   if (dt > 1) oneSecondStep();
 }
 
+void GestionJeu::buildingPanel() {
+  if (AfficherInfoBatiment && !standing(BatimentActif)) {
+    // The building fell while its panel was wanted: the panel closes.
+    AfficherInfoBatiment = false;
+    BatimentActif = nullptr;
+  }
+  if (!AfficherInfoBatiment) {
+    show(BatimentCanvas, false);
+    show(QGCanvas, false);
+    return;
+  }
+  if (shown(BatimentCanvas) || shown(QGCanvas)) return;
+  SoundManager::playClic2();
+  const int32_t kind = standing(BatimentActif)->typeObjet;
+  const char* title = panelTitle(kind);
+  if (!title) return;
+  if (eng::Text* t = batiment_name.get()) t->text = title;
+  show(kind == -1 ? QGCanvas : BatimentCanvas, true);
+}
+
+void GestionJeu::shortStep() {
+  if (isVillage && UIAttackButton) {
+    UIAttackButton->interactable = nbWarriorActif > 0 || nbArcherActif > 0 || nbGortActif > 0 ||
+                                   nbBrutActif > 0 || nbTankActif > 0 || nbSpyActif > 0 ||
+                                   nbMageActif > 0;
+  }
+  buildingPanel();
+  desactiverObjetSuivant();
+  ralentir = 0;
+
+  if (isVillage || isVillageEnemy) return;
+  // The training tick and the tutorial's display join here.
+  if (fin == 1 || fin == -1) {
+    if (StoredData::tutorial == 12) StoredData::tutorial = 13;
+    const bool won = fin == 1;
+    fin = won ? 99 : 98;
+    show(won ? menuWIN : menuLOST, true);
+  }
+}
+
+void GestionJeu::endTests() {
+  const bool sceneMayEnd = !(isVillage || isVillageEnemy) || (isVillageEnemyOK && isTroupeOK);
+  if (!sceneMayEnd) return;
+  // Victory first: both sides emptied within the same second is a victory.
+  if (nbBatimentEquipe2 == 0 && nbPersoEquipe2 == 0 && fin == 0) fin = 1;
+  if (nbBatimentEquipe1 < 1 && nbPersoEquipe1 < 1 && fin == 0) fin = -1;
+}
+
 void GestionJeu::oneSecondStep() {
+  // Control groups come with selection; their sizes are written here with countLiveUnits.
+  for (eng::Ref<eng::Text>* group : {&txtGrp1, &txtGrp2, &txtGrp3})
+    if (eng::Text* t = group->get()) t->text = std::to_string(countLiveUnits({}));
+
+  endTests();
   supprimerObjetSuivant();
+  // The own village's training tick joins here.
   checkIfTimeToAttack();
 
   nbFPS = nbFPS + 1;

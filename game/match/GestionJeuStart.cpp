@@ -1,20 +1,205 @@
-// The manager's start: what the proximity worker, the destination grants and
-// the attack timer need. The rest of the match set-up joins it here.
-#include "game/match/GestionJeu.h"
+// The manager's creation and start: the scene's objects by name, the match's
+// starting values, the worker. The maps put every object looked up here into
+// each level; one that is missing is logged and skipped.
+#include <exception>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/GestionMusique.h"
+#include "game/match/GestionJeu.h"
+#include "game/persistence/StoredData.h"
 #include "game/units/PhysicsLayers.h"
 
+namespace {
+
+constexpr int kMatchTrack = 2;
+// The windowed game is held to 60 frames a second: several rules move things
+// a fixed amount each frame, so a faster pace would run them too fast.
+constexpr int kMatchFrameRate = 60;
+constexpr const char* kNoName = "ENTER YOUR NAME";
+
+void show(const eng::Ref<eng::Object>& ref, bool visible) {
+  if (eng::Object* o = ref.get()) o->setActive(visible);
+}
+
+}  // namespace
+
+void GestionJeu::onCreate() {
+  Canvas3D = world().find("Canvas3D");
+}
+
+void GestionJeu::findIfEmpty(eng::Ref<eng::Object>& ref, const char* name) {
+  if (ref) return;
+  ref = world().find(name);
+  if (!ref) eng::log(std::string("GestionJeu#start: no object \"") + name + "\" in the scene");
+}
+
+void GestionJeu::loadIfEmpty(eng::Template& tmpl, const char* path) {
+  if (tmpl) return;
+  try {
+    tmpl = eng::Template::load(path);
+  } catch (const std::exception& e) {
+    eng::log(std::string("GestionJeu#start: no template \"") + path + "\": " + e.what());
+  }
+}
+
+namespace {
+
+eng::Ref<eng::Text> textOf(const eng::Ref<eng::Object>& holder) {
+  eng::Object* o = holder.get();
+  return o ? o->getInChildren<eng::Text>(true) : nullptr;
+}
+
+}  // namespace
+
 void GestionJeu::onStart() {
+  // The advertising banner joins here with the advertising component.
+  eng::Device::setFullScreen(true);
+  BuildBat = 0;
+
+  findIfEmpty(LoadCanvas, "LoadCanvas");
+  show(LoadCanvas, false);
+  findIfEmpty(BatimentCanvas, "InfoBatiment");
+  eng::Ref<eng::Text>* groups[] = {&txtGrp1, &txtGrp2, &txtGrp3};
+  const char* groupNames[] = {"txtGrp1", "txtGrp2", "txtGrp3"};
+  for (int i = 0; i < 3; ++i) {
+    if (!*groups[i]) {
+      eng::Ref<eng::Object> holder;
+      findIfEmpty(holder, groupNames[i]);
+      *groups[i] = textOf(holder);
+    }
+    if (eng::Text* t = groups[i]->get()) t->text = "-";
+  }
+
+  actif = true;
+
+  if (isVillage || isVillageEnemy) {
+    ResetPartie();
+    if (isVillage) show(InfoAttack, false);
+  }
+
+  lastTouch = 0;
   nbEnemySetDestination = 0;
+  isVillageEnemyOK = false;
+  isTroupeOK = false;
   isVillageStatic = isVillage;
   isVillageEnemyStatic = isVillageEnemy;
 
+  if (isVillage) {
+    eng::Ref<eng::Object> attack;
+    findIfEmpty(attack, "ButtonAttack");
+    if (eng::Object* o = attack.get()) UIAttackButton = o->get<eng::Button>();
+    fin = 0;
+    show(VillageName, StoredData::villageName == kNoName);
+  } else {
+    fin = 0;
+    nbHute = niveau == 1 ? 3 : 1;
+    if (niveau == 2) nbTower = 1;
+  }
+
+  findIfEmpty(btnConfirm, "btnConfirm");
+  findIfEmpty(buildable, "Buildable");
+  show(btnConfirm, false);
+  show(buildable, false);
+
   timeSinceBegin = 0;
+  GestionMusique::askMusique = kMatchTrack;
   lancerAttaque = false;
+
+  findIfEmpty(myCamera, "Main Camera");
+  height = eng::screen().height;
+  width = eng::screen().width;
+
+  findIfEmpty(textCanvas, "TextToDisplay");
+  findIfEmpty(textFin, "TextFinPartie");
+  findIfEmpty(doigtMenuOrc, "DoigtMenuOrc");
+  findIfEmpty(doigtMenuBatiment, "DoigtMenuBatiment");
+  findIfEmpty(doigtPeon, "DoigtPeon");
+  findIfEmpty(doigtHute, "DoigtHute");
+  findIfEmpty(BoutonConstructionTutorial, "ButtonConstruction");
+
+  loadIfEmpty(PrefabTower, "BatimentPrefab/TowerTmp");
+  loadIfEmpty(PrefabHute, "BatimentPrefab/HuteTmp");
+  loadIfEmpty(PrefabSawMill, "BatimentPrefab/SawHillTmp");
+  loadIfEmpty(PrefabForge, "BatimentPrefab/ForgeTmp");
+  loadIfEmpty(PrefabChaudron, "BatimentPrefab/ChaudronTmp");
+
+  instruction = textOf(textCanvas);
+  if (StoredData::tutorial == 0)
+    if (eng::Text* t = instruction.get()) t->text = tuto0;
+
+  if (niveau > 1) {
+    StoredData::tutorial = 100;  // no tutorial past the first level
+  } else if (niveau == 1) {
+    if (StoredData::tutorial > 5) {
+      show(textCanvas, false);
+      show(equipe1Tutorial, true);
+      show(BoutonConstructionTutorial, true);
+    } else {
+      show(BoutonConstructionTutorial, false);
+    }
+  }
+  // The tutorial's texts are filled in here once the tutorial exists.
+
+  finPartie = textOf(textFin);
+  show(textFin, false);
+
+  show(menuOrc, menuOrcActif);
+  show(menuConstruction, menuConstructionActif);
+  menuPauseActif = false;
+  show(BatimentCanvas, false);
+  show(QGCanvas, false);
+  AfficherInfoBatiment = false;
+  show(menuLOST, false);
+  show(menuWIN, false);
+  show(MenuPause, false);
 
   // A side's arrows and fireballs pass through that side (they are born inside their shooter).
   ignoreMatchLayerPairs(eng::Physics::of(world()));
+
+  eng::Device::setTargetFrameRate(kMatchFrameRate);
+  eng::Device::setKeepAwake(true);
+
+  myTransform = &object();
+  Equipe1New.clear();
+  Equipe2New.clear();
+
+  posXPerso = 65;
+  posZPerso = 61;
+  ressourceOR = 450;
+  ressourceBOIS = 50;
+  ressourceFER = 0;
+  ressourcePIERRE = 0;
+  if (StoredData::debug) {
+    accelerer = 10;
+    ressourceOR = 500000;
+    ressourceBOIS = 500000;
+    ressourceFER = 0;
+    ressourcePIERRE = 0;
+  }
+
+  show(fogwar, true);
+
+  QG = nullptr;
+  findIfEmpty(QG, "BAT-CAMP");
+
+  for (eng::Object* tree : world().findAllWithTag("Arbres")) listArbres.emplace_back(tree);
+
+  eng::Ref<eng::Object> zone;
+  findIfEmpty(zone, "ZonePerso");
+  if (eng::Object* z = zone.get()) {
+    const glm::vec3 p = z->transform().position();
+    posXPersoInit = posXPerso = static_cast<int32_t>(p.x);
+    posZPersoInit = posZPerso = static_cast<int32_t>(p.z);
+  }
+
+  show(panelAds, false);
 
   // The own village has no worker: its units only ever get default answers.
   threadActif = true;

@@ -3,10 +3,11 @@
 // flags and most interface flags are deliberately left as they are.
 #include "game/match/GestionJeu.h"
 #include "game/persistence/StoredData.h"
+#include "game/units/ControlObjHandler.h"
 
 void GestionJeu::ResetPartie() {
-  // The unit handler list and the selection lists (current, previous and the
-  // three control groups) are emptied here first, once those subsystems exist.
+  ControlObjHandler::control_handlers.clear();
+  // The selection lists (current, previous, the three control groups) are emptied here too.
 
   dt = 0;
   sawmill = 0;
