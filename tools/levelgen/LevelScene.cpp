@@ -104,14 +104,15 @@ class Plan {
   // A free spot drawn in the play area; the fallback when none is found is
   // the wish itself, so a crowded table still gives a scene.
   Point draw(Rng& rng, double radius, Point wish, double spread) {
+    Point p = find(rng, radius, wish, spread);
+    take(p, radius);
+    return p;
+  }
+  Point find(Rng& rng, double radius, Point wish, double spread) const {
     for (int i = 0; i < 200; ++i) {
       Point p{wish.x + rng.uniform(-spread, spread), wish.z + rng.uniform(-spread, spread)};
-      if (free(p, radius)) {
-        take(p, radius);
-        return p;
-      }
+      if (free(p, radius)) return p;
     }
-    take(wish, radius);
     return wish;
   }
 
@@ -158,7 +159,7 @@ class Builder {
     add(flatPlane("Horizon", centre, -0.05, field<double>(g, "horizonSize"), g.at("horizonColor")));
     // Trodden earth under both camps.
     const Json earth = {0.45, 0.37, 0.22, 1};
-    add(flatPlane("TerreCamp", player_, 0.02, 34, earth));
+    add(flatPlane("TerreCamp", player_, 0.02, 26, earth));
     add(flatPlane("TerreEnemy", enemy_, 0.02, field<double>(level_, "enemyBaseSize") + 16, earth));
   }
 
@@ -201,14 +202,17 @@ class Builder {
          {"components",
           {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}});
     add({{"name", "Buildable"}, {"transform", transform(player_)}});
-    const Point rally{player_.x + side_ * 14, player_.z + 14};
+    const Point rally{player_.x + side_ * 4, player_.z + 20};
     add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
     plan_.take(rally, 8);
     add({{"name", "Equipe1Tutorial"}, {"active", false}});
 
+    // Peons stand by the camp's wood and mine, so that both are in sight.
     const int peons = field<int>(level_, "peons");
-    for (int i = 0; i < peons; ++i)
-      add(unit("PrefabsPerso/Peon", {player_.x - 6 + 4.0 * i, player_.z - 11}, 0));
+    for (int i = 0; i < peons; ++i) {
+      const double toward = i % 2 == 0 ? -side_ : side_;
+      add(unit("PrefabsPerso/Peon", {player_.x + toward * 12, player_.z - 2 + 4.0 * (i / 2)}, 0));
+    }
     const int warriors = field<int>(level_, "warriors");
     for (int i = 0; i < warriors; ++i)
       add(unit("PrefabsPerso/Warrior", {rally.x - 1.5 * (warriors - 1) + 3.0 * i, rally.z}, 0));
@@ -285,8 +289,8 @@ class Builder {
          {"components", {{"ModelInstance", {{"model", templates_.treeModel}}}}}});
   }
 
+  // A wood takes its ground tree by tree, so its centre is only looked for.
   void wood(Point centre, int trees) {
-    plan_.take(centre, 1);
     for (int i = 0, tries = 0; i < trees && tries < 400; ++tries) {
       const double a = rng_.uniform(0, 2 * M_PI);
       const double r = 11 * std::sqrt(rng_.uniform(0, 1));
@@ -304,19 +308,19 @@ class Builder {
     const int trees = field<int>(level_, "treesPerWood");
     const double size = field<double>(level_, "enemyBaseSize");
     // The camp's own mine and wood, in sight from the start.
-    if (mines > 0) mine(plan_.draw(rng_, 9, {player_.x + side_ * 30, player_.z + 20}, 2));
-    if (woods > 0) wood(plan_.draw(rng_, 12, {player_.x - side_ * 32, player_.z + 16}, 3), trees);
+    if (mines > 0) mine(plan_.draw(rng_, 7, {player_.x + side_ * 22, player_.z + 8}, 1));
+    if (woods > 0) wood(plan_.find(rng_, 10, {player_.x - side_ * 26, player_.z + 8}, 1), trees);
     // One of each by the enemy, worth a raid.
     if (mines > 1)
       mine(plan_.draw(rng_, 9, {enemy_.x - side_ * (size * 0.5 + 25), enemy_.z - 10}, 6));
     if (woods > 1)
-      wood(plan_.draw(rng_, 12, {enemy_.x + side_ * (size * 0.5 + 22), enemy_.z - size * 0.5 - 12},
+      wood(plan_.find(rng_, 12, {enemy_.x + side_ * (size * 0.5 + 22), enemy_.z - size * 0.5 - 12},
                       6),
            trees);
     // The rest along the way between the camps.
     const Point middle{(player_.x + enemy_.x) / 2, (player_.z + enemy_.z) / 2};
     for (int i = 2; i < mines; ++i) mine(plan_.draw(rng_, 9, middle, 150));
-    for (int i = 2; i < woods; ++i) wood(plan_.draw(rng_, 12, middle, 170), trees);
+    for (int i = 2; i < woods; ++i) wood(plan_.find(rng_, 12, middle, 170), trees);
   }
 
   const Json& table_;
