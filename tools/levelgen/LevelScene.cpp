@@ -197,10 +197,13 @@ class Builder {
     for (int i = 0; i < 3; ++i)
       add({{"name", "Depot" + std::to_string(i + 1)},
            {"transform", transform({player_.x + depots[i].x, player_.z + depots[i].z})}});
-    add({{"name", "Siege"},
-         {"transform", transform(player_)},
-         {"components",
-          {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}});
+    Json dropOff = {
+        {"name", "Siege"},
+        {"transform", transform(player_)},
+        {"components",
+         {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}};
+    dropOff["components"].update(templates_.behaviours.value("dropOff", Json::object()));
+    add(std::move(dropOff));
     add({{"name", "Buildable"}, {"transform", transform(player_)}});
     const Point rally{player_.x + side_ * 4, player_.z + 20};
     add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
@@ -261,17 +264,17 @@ class Builder {
       add(placed(templates_.mine, p));
       return;
     }
+    Json trigger = {
+        {"name", "TriggerMine"},
+        {"components",
+         {{"BoxCollider", {{"isTrigger", true}, {"size", {10, 4, 10}}, {"center", {0, 2, 0}}}}}}};
+    trigger["components"].update(templates_.behaviours.value("mineTrigger", Json::object()));
     add({{"name", "Mine"},
          {"transform", transform(p)},
          {"components",
           {{"ModelInstance", {{"model", templates_.mineModel}}},
            {"NavMeshObstacle", {{"size", {8, 4, 8}}, {"center", {0, 2, 0}}}}}},
-         {"children",
-          Json::array(
-              {{{"name", "TriggerMine"},
-                {"components",
-                 {{"BoxCollider",
-                   {{"isTrigger", true}, {"size", {10, 4, 10}}, {"center", {0, 2, 0}}}}}}}})}});
+         {"children", Json::array({std::move(trigger)})}});
   }
 
   void tree(Point p) {
@@ -283,10 +286,12 @@ class Builder {
       add(std::move(t));
       return;
     }
-    add({{"name", "SapinPrefab"},
-         {"tag", "Arbres"},
-         {"transform", transform(p, yaw, scale)},
-         {"components", {{"ModelInstance", {{"model", templates_.treeModel}}}}}});
+    Json t = {{"name", "SapinPrefab"},
+              {"tag", "Arbres"},
+              {"transform", transform(p, yaw, scale)},
+              {"components", {{"ModelInstance", {{"model", templates_.treeModel}}}}}};
+    t["components"].update(templates_.behaviours.value("tree", Json::object()));
+    add(std::move(t));
   }
 
   // A wood takes its ground tree by tree, so its centre is only looked for.

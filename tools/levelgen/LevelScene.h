@@ -15,6 +15,9 @@ struct Templates {
   std::string mine;       // e.g. "Ressources/Mine"
   std::string treeModel;  // stand-in model of a tree
   std::string mineModel;  // stand-in model of a mine
+  // Components added to the drop-off trigger and to the stand-in mine trigger
+  // and trees ("dropOff", "mineTrigger", "tree"), once the game has them.
+  Json behaviours = Json::object();
   // The match manager's operations the end-of-match buttons may call.
   std::set<std::string> managerOperations;
 };

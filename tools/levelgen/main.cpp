@@ -53,10 +53,12 @@ int main(int argc, char** argv) {
     if (!in) throw std::runtime_error("cannot read " + tablePath.string());
     const Json table = Json::parse(in);
     const Json& t = table.at("templates");
-    const levelgen::Templates templates{
-        resolve(resources, t, "tree"), resolve(resources, t, "mine"),
-        t.at("treeModel").get<std::string>(), t.at("mineModel").get<std::string>(),
-        table.at("managerOperations").get<std::set<std::string>>()};
+    const levelgen::Templates templates{resolve(resources, t, "tree"),
+                                        resolve(resources, t, "mine"),
+                                        t.at("treeModel").get<std::string>(),
+                                        t.at("mineModel").get<std::string>(),
+                                        table.at("behaviours"),
+                                        table.at("managerOperations").get<std::set<std::string>>()};
     std::set<int> seen;
     for (const Json& level : table.at("levels")) {
       const int niveau = level.at("niveau").get<int>();
