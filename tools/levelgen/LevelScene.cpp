@@ -1,0 +1,348 @@
+#include "LevelScene.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "ScreenCanvas.h"
+
+namespace levelgen {
+namespace {
+
+// splitmix64: the same layout from the same seed on every platform.
+class Rng {
+ public:
+  explicit Rng(uint64_t seed) : state_(seed) {}
+  double uniform(double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1.0p-53;
+  }
+
+ private:
+  uint64_t next() {
+    uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
+  uint64_t state_;
+};
+
+struct Point {
+  double x = 0;
+  double z = 0;
+};
+
+double distance(Point a, Point b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// Round to a tenth so that the scenes read well and diff quietly.
+double tidy(double v) {
+  return std::round(v * 10.0) / 10.0;
+}
+
+Json transform(Point p, double yaw = 0, double scale = 1) {
+  Json t = {{"position", {tidy(p.x), 0, tidy(p.z)}}};
+  if (yaw != 0) t["rotation"] = {0, tidy(yaw), 0};
+  if (scale != 1) {
+    const double s = std::round(scale * 100) / 100;
+    t["scale"] = {s, s, s};
+  }
+  return t;
+}
+
+Json placed(const std::string& templ, Point p, double yaw = 0) {
+  return {{"template", templ}, {"transform", transform(p, yaw)}};
+}
+
+// A unit that stays where it is placed instead of walking to the rally point.
+Json unit(const std::string& templ, Point p, double yaw) {
+  Json u = placed(templ, p, yaw);
+  u["components"] = {{"ControlObjHandler", {{"sorted", false}}}};
+  return u;
+}
+
+Json flatPlane(const std::string& name, Point centre, double y, double size, const Json& color) {
+  return {{"name", name},
+          {"transform", {{"position", {tidy(centre.x), y, tidy(centre.z)}}}},
+          {"components",
+           {{"MeshFilter", {{"primitive", "Plane"}, {"size", {size, 1, size}}, {"color", color}}},
+            {"MeshRenderer", Json::object()}}}};
+}
+
+template <typename T>
+T field(const Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end()) throw std::runtime_error(std::string("missing \"") + key + "\"");
+  return it->get<T>();
+}
+
+const Json& child(const Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end()) throw std::runtime_error(std::string("missing \"") + key + "\"");
+  return *it;
+}
+
+Point point(const Json& j, const char* key) {
+  auto v = field<std::vector<double>>(j, key);
+  if (v.size() != 2) throw std::runtime_error(std::string("\"") + key + "\" needs [x, z]");
+  return {v[0], v[1]};
+}
+
+// Where things stand, so that nothing is placed on top of something else.
+class Plan {
+ public:
+  Plan(Point min, Point max) : min_(min), max_(max) {}
+  bool free(Point p, double radius) const {
+    if (p.x < min_.x || p.x > max_.x || p.z < min_.z || p.z > max_.z) return false;
+    for (const auto& [q, r] : taken_)
+      if (distance(p, q) < r + radius) return false;
+    return true;
+  }
+  void take(Point p, double radius) { taken_.push_back({p, radius}); }
+  // A free spot drawn in the play area; the fallback when none is found is
+  // the wish itself, so a crowded table still gives a scene.
+  Point draw(Rng& rng, double radius, Point wish, double spread) {
+    Point p = find(rng, radius, wish, spread);
+    take(p, radius);
+    return p;
+  }
+  Point find(Rng& rng, double radius, Point wish, double spread) const {
+    for (int i = 0; i < 200; ++i) {
+      Point p{wish.x + rng.uniform(-spread, spread), wish.z + rng.uniform(-spread, spread)};
+      if (free(p, radius)) return p;
+    }
+    return wish;
+  }
+
+ private:
+  Point min_, max_;
+  std::vector<std::pair<Point, double>> taken_;
+};
+
+class Builder {
+ public:
+  Builder(const Json& table, const Json& level, const Templates& templates)
+      : table_(table),
+        level_(level),
+        templates_(templates),
+        rng_(field<uint64_t>(level, "seed")),
+        player_(point(level, "playerStart")),
+        enemy_(point(level, "enemyBase")),
+        side_(enemy_.x >= player_.x ? 1.0 : -1.0),
+        // The campaign camera's rectangle, widened by what it sees beyond it.
+        plan_({285, 245}, {695, 660}) {}
+
+  Json build() {
+    ground();
+    sceneServices();
+    playerBase();
+    enemyBase();
+    resources();
+    return {{"objects", objects_}};
+  }
+
+ private:
+  void add(Json o) { objects_.push_back(std::move(o)); }
+
+  void ground() {
+    const Json& g = child(table_, "ground");
+    Point centre = point(g, "center");
+    const double size = field<double>(level_, "groundSize");
+    Json walk = flatPlane("Ground", centre, 0, size, g.at("color"));
+    walk["layer"] = "Ground";
+    walk["components"]["BoxCollider"] = {{"size", {size, 1, size}}, {"center", {0, -0.5, 0}}};
+    walk["components"]["NavMeshWalkable"] = Json::object();
+    add(std::move(walk));
+    // To the horizon, past where anyone walks.
+    add(flatPlane("Horizon", centre, -0.05, field<double>(g, "horizonSize"), g.at("horizonColor")));
+    // Trodden earth under both camps.
+    const Json earth = {0.45, 0.37, 0.22, 1};
+    add(flatPlane("TerreCamp", player_, 0.02, 26, earth));
+    add(flatPlane("TerreEnemy", enemy_, 0.02, field<double>(level_, "enemyBaseSize") + 16, earth));
+  }
+
+  void sceneServices() {
+    const Json& c = child(table_, "camera");
+    const double height = field<double>(c, "height");
+    const double pitch = field<double>(c, "pitch");
+    // Looking at the headquarters from the start.
+    const double back = height / std::tan(pitch * M_PI / 180.0);
+    add({{"name", "Main Camera"},
+         {"tag", "MainCamera"},
+         {"transform",
+          {{"position", {tidy(player_.x), height, tidy(player_.z - back)}},
+           {"rotation", {pitch, 0, 0}}}},
+         {"components",
+          {{"Camera",
+            {{"fieldOfView", field<double>(c, "fieldOfView")},
+             {"farClip", field<double>(c, "farClip")}}}}}});
+    add({{"name", "Sun"},
+         {"transform", {{"rotation", {55, 35, 0}}}},
+         {"components", {{"DirectionalLight", Json::object()}}}});
+    add({{"name", "Canvas3D"}, {"components", {{"Canvas", {{"renderMode", "WorldSpace"}}}}}});
+    add(screenCanvas(templates_.managerOperations));
+    add({{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}});
+    add({{"template", "Audio/SoundManager"}});
+    add({{"template", "Audio/GestionMusique"}});
+    add({{"template", "Fog/FogOfWar"}});
+  }
+
+  void playerBase() {
+    add(placed("BatimentPrefab/QG", player_));
+    plan_.take(player_, 16);
+    // Peons bring their loads to one of three points at the walls, inside the drop-off.
+    const Point depots[] = {{-7, -3}, {0, -7.5}, {7, -3}};
+    for (int i = 0; i < 3; ++i)
+      add({{"name", "Depot" + std::to_string(i + 1)},
+           {"transform", transform({player_.x + depots[i].x, player_.z + depots[i].z})}});
+    Json dropOff = {
+        {"name", "Siege"},
+        {"transform", transform(player_)},
+        {"components",
+         {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}};
+    dropOff["components"].update(templates_.behaviours.value("dropOff", Json::object()));
+    add(std::move(dropOff));
+    add({{"name", "Buildable"}, {"transform", transform(player_)}});
+    const Point rally{player_.x + side_ * 4, player_.z + 20};
+    add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
+    plan_.take(rally, 8);
+    add({{"name", "Equipe1Tutorial"}, {"active", false}});
+
+    // Peons stand by the camp's wood and mine, so that both are in sight.
+    const int peons = field<int>(level_, "peons");
+    for (int i = 0; i < peons; ++i) {
+      const double toward = i % 2 == 0 ? -side_ : side_;
+      add(unit("PrefabsPerso/Peon", {player_.x + toward * 12, player_.z - 2 + 4.0 * (i / 2)}, 0));
+    }
+    const int warriors = field<int>(level_, "warriors");
+    for (int i = 0; i < warriors; ++i)
+      add(unit("PrefabsPerso/Warrior", {rally.x - 1.5 * (warriors - 1) + 3.0 * i, rally.z}, 0));
+  }
+
+  void enemyBase() {
+    const double size = field<double>(level_, "enemyBaseSize");
+    plan_.take(enemy_, size * 0.5 + 14);
+    add(placed("BatimentPrefab/QGEnemy", {enemy_.x, enemy_.z + size * 0.35}, 180));
+
+    // Huts in a row facing the player: their warriors line up toward -z.
+    const Json& huts = child(level_, "huts");
+    const auto nHuts = static_cast<double>(huts.size());
+    for (size_t i = 0; i < huts.size(); ++i) {
+      const double x = enemy_.x + (static_cast<double>(i) - (nHuts - 1) / 2) * 20;
+      Json hut = placed("BatimentPrefab/HuteEnemy", {x, enemy_.z + size * 0.05});
+      hut["components"] = {
+          {"ControlBatimentHandler", {{"newUnitTime", field<double>(huts[i], "newUnitTime")}}}};
+      add(std::move(hut));
+    }
+
+    // Towers guard the front, then the flanks.
+    const int towers = field<int>(level_, "towers");
+    for (int i = 0; i < towers; ++i) {
+      const int row = i / 3;
+      const int slot = i % 3;
+      const double x = enemy_.x + (slot - 1) * (size * 0.55) + (row % 2) * size * 0.27;
+      const double z = enemy_.z - size * 0.55 + row * size * 0.45;
+      add(placed("BatimentPrefab/TowerEnemy", {x, z}, 180));
+    }
+
+    // The defenders stand in ranks between the huts and the towers.
+    int n = 0;
+    for (const auto& [kind, count] : child(level_, "enemyUnits").items()) {
+      for (int i = 0; i < count.get<int>(); ++i, ++n) {
+        const int perRank = 8;
+        const double x = enemy_.x + ((n % perRank) - (perRank - 1) / 2.0) * 3.5;
+        const double z = enemy_.z - size * 0.25 - (n / perRank) * 3.5;
+        add(unit("PrefabsPersoEnemy/" + kind, {x, z}, 180));
+      }
+    }
+  }
+
+  void mine(Point p) {
+    if (!templates_.mine.empty()) {
+      add(placed(templates_.mine, p));
+      return;
+    }
+    Json trigger = {
+        {"name", "TriggerMine"},
+        {"components",
+         {{"BoxCollider", {{"isTrigger", true}, {"size", {10, 4, 10}}, {"center", {0, 2, 0}}}}}}};
+    trigger["components"].update(templates_.behaviours.value("mineTrigger", Json::object()));
+    add({{"name", "Mine"},
+         {"transform", transform(p)},
+         {"components",
+          {{"ModelInstance", {{"model", templates_.mineModel}}},
+           {"NavMeshObstacle", {{"size", {8, 4, 8}}, {"center", {0, 2, 0}}}}}},
+         {"children", Json::array({std::move(trigger)})}});
+  }
+
+  void tree(Point p) {
+    const double yaw = std::floor(rng_.uniform(0, 360));
+    const double scale = rng_.uniform(0.85, 1.3);
+    if (!templates_.tree.empty()) {
+      Json t = placed(templates_.tree, p, yaw);
+      t["transform"] = transform(p, yaw, scale);
+      add(std::move(t));
+      return;
+    }
+    Json t = {{"name", "SapinPrefab"},
+              {"tag", "Arbres"},
+              {"transform", transform(p, yaw, scale)},
+              {"components", {{"ModelInstance", {{"model", templates_.treeModel}}}}}};
+    t["components"].update(templates_.behaviours.value("tree", Json::object()));
+    add(std::move(t));
+  }
+
+  // A wood takes its ground tree by tree, so its centre is only looked for.
+  void wood(Point centre, int trees) {
+    for (int i = 0, tries = 0; i < trees && tries < 400; ++tries) {
+      const double a = rng_.uniform(0, 2 * M_PI);
+      const double r = 11 * std::sqrt(rng_.uniform(0, 1));
+      Point p{centre.x + r * std::cos(a), centre.z + r * std::sin(a)};
+      if (!plan_.free(p, 1.4)) continue;
+      plan_.take(p, 1.4);
+      tree(p);
+      ++i;
+    }
+  }
+
+  void resources() {
+    const int mines = field<int>(level_, "mines");
+    const int woods = field<int>(level_, "woods");
+    const int trees = field<int>(level_, "treesPerWood");
+    const double size = field<double>(level_, "enemyBaseSize");
+    // The camp's own mine and wood, in sight from the start.
+    if (mines > 0) mine(plan_.draw(rng_, 7, {player_.x + side_ * 22, player_.z + 8}, 1));
+    if (woods > 0) wood(plan_.find(rng_, 10, {player_.x - side_ * 26, player_.z + 8}, 1), trees);
+    // One of each by the enemy, worth a raid.
+    if (mines > 1)
+      mine(plan_.draw(rng_, 9, {enemy_.x - side_ * (size * 0.5 + 25), enemy_.z - 10}, 6));
+    if (woods > 1)
+      wood(plan_.find(rng_, 12, {enemy_.x + side_ * (size * 0.5 + 22), enemy_.z - size * 0.5 - 12},
+                      6),
+           trees);
+    // The rest along the way between the camps.
+    const Point middle{(player_.x + enemy_.x) / 2, (player_.z + enemy_.z) / 2};
+    for (int i = 2; i < mines; ++i) mine(plan_.draw(rng_, 9, middle, 150));
+    for (int i = 2; i < woods; ++i) wood(plan_.find(rng_, 12, middle, 170), trees);
+  }
+
+  const Json& table_;
+  const Json& level_;
+  const Templates& templates_;
+  Rng rng_;
+  Point player_;
+  Point enemy_;
+  double side_;  // +1 when the enemy lies toward +x
+  Plan plan_;
+  Json objects_ = Json::array();
+};
+
+}  // namespace
+
+Json buildLevelScene(const Json& table, const Json& level, const Templates& templates) {
+  return Builder(table, level, templates).build();
+}
+
+}  // namespace levelgen
