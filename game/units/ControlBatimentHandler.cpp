@@ -3,7 +3,11 @@
 // the fall and the destruction routine in ControlBatimentHandlerDestruction.cpp.
 #include "game/units/ControlBatimentHandler.h"
 
+#include <optional>
 #include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
@@ -11,6 +15,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/model/ModelInstance.h"
+#include "engine/nav/Navigation.h"
 #include "game/ExecutionOrder.h"
 #include "game/audio/SoundManager.h"
 #include "game/match/GestionJeu.h"
@@ -20,6 +25,12 @@ namespace {
 constexpr const char* flecheJoueur = "PrefabsPerso/Fleche1-1";
 constexpr const char* flecheEnnemi = "PrefabsPersoEnemy/Fleche2-1";
 constexpr const char* guerrierEnnemi = "PrefabsPersoEnemy/Warrior";
+
+// How far round a warrior's place the ground is looked for, world units: wider
+// than any map, so a place however far off still finds the nearest ground.
+constexpr float rechercheSol = 2000;
+// A found point nearer than this across the ground is the place itself.
+constexpr float dejaSurSol = 0.01f;
 
 constexpr float tickBatiment = 0.2f;      // seconds between two building ticks
 constexpr float silenceAuChargement = 3;  // buildings standing when the level loads stay quiet
@@ -31,6 +42,16 @@ void allumerRendu(eng::Object& batiment) {
     for (const eng::Ref<eng::Object>& node : model->nodes())
       if (eng::Object* n = node.get())
         if (auto* r = n->get<eng::MeshRenderer>()) r->setEnabled(true);
+}
+
+// A warrior placed off the navigation mesh could never walk, nor be reached:
+// it goes to the nearest point of the mesh. Without a mesh the place stands.
+glm::vec3 surLeSol(eng::World& world, glm::vec3 place) {
+  const std::optional<glm::vec3> sol =
+      eng::Navigation::of(world).samplePosition(place, rechercheSol);
+  if (!sol || glm::distance(glm::vec2(sol->x, sol->z), glm::vec2(place.x, place.z)) < dejaSurSol)
+    return place;
+  return *sol;
 }
 
 }  // namespace
@@ -147,8 +168,8 @@ void ControlBatimentHandler::produireGuerrier() {
   const eng::Transform& hute = object().transform();
   const glm::vec3 ici = hute.position();
   try {
-    world().instantiate(eng::Template::load(guerrierEnnemi),
-                        {ici.x + static_cast<float>(posX), 0, ici.z + static_cast<float>(posZ)},
+    const glm::vec3 place{ici.x + static_cast<float>(posX), 0, ici.z + static_cast<float>(posZ)};
+    world().instantiate(eng::Template::load(guerrierEnnemi), surLeSol(world(), place),
                         hute.rotation());
   } catch (const eng::LoadError& e) {
     if (!guerrierManquant_)
@@ -156,13 +177,11 @@ void ControlBatimentHandler::produireGuerrier() {
     guerrierManquant_ = true;
     return;
   }
-  // Rows of six, 3 apart along x, each row 3 further along -z; after the last
-  // row the first comes again, so the warriors stay by their hut.
+  // Rows of six, 3 apart along x, each row 3 further along -z.
   posX += 3;
   if (posX > 10) {
     posX = -7;
     posZ -= 3;
-    if (posZ < -7 - 3 * (rangsGuerriers - 1)) posZ = -7;
   }
 }
 

@@ -40,9 +40,6 @@ class ControlBatimentHandler : public eng::Behaviour {
 
   // Tower searches whose proximity call failed, over every building.
   static inline int32_t nbNull = 0;
-  // Rows of warriors an enemy hut lays out before it starts again at its first
-  // row, so that its warriors stay near it.
-  static constexpr int32_t rangsGuerriers = 4;
 
   // Engine hooks.
   void onStart() override;
@@ -62,9 +59,11 @@ class ControlBatimentHandler : public eng::Behaviour {
   void rechercheAdversaire();
 
  private:
-  void inscrire();          // the first frame's registration
-  void produireGuerrier();  // enemy hut: one warrior at the next place of its rows
-  void tourTirer();         // tower: the once-a-second search and shot
+  void inscrire();  // the first frame's registration
+  // Enemy hut: one warrior at the next place of its rows, or at the nearest
+  // ground when that place is off the navigation mesh.
+  void produireGuerrier();
+  void tourTirer();  // tower: the once-a-second search and shot
   void tirerFleche(eng::Object& cible);
   void donnerCompteurs();  // gives back what this building counted for
   void afficherEnfant(const char* nom);

@@ -1,5 +1,9 @@
 #include "Nature.h"
 
+#include <cmath>
+#include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "Tint.h"
@@ -21,70 +25,105 @@ void lump(MeshBuilder& m, glm::vec3 at, float r, glm::vec4 color, uint32_t seed,
           segments, varied(color, 0.1f, seed), 0.15f, seed);
 }
 
+// A model of one node, its meshes made in full (far false) and lighter (far true).
+ModelSpec twoMeshes(const char* name, const std::function<void(MeshBuilder&, bool far)>& make) {
+  MeshBuilder full, distant;
+  make(full, false);
+  make(distant, true);
+  ModelSpec s;
+  NodeSpec node{name, -1, glm::vec3(0.0f), {}, glm::vec3(1.0f), s.addMesh(std::move(full))};
+  node.distantMesh = s.addMesh(std::move(distant));
+  s.addNode(std::move(node));
+  return s;
+}
+
 }  // namespace
 
 ModelSpec pine() {
-  MeshBuilder m;
-  m.lathe(placeAt({0, 0, 0}), {{0.26f, -0.5f}, {0.2f, 1.6f}, {0, 1.6f}}, 6,
-          varied(kBark, 0.08f, 1));
-  // Each tier has a shallow underside, so its rim reads as a drooping branch line.
-  struct Tier {
-    float base, radius, height, light;
-  } tiers[] = {{1.0f, 2.0f, 2.8f, 1.0f}, {2.5f, 1.6f, 2.4f, 1.15f}, {3.8f, 1.1f, 2.2f, 1.3f}};
-  uint32_t seed = 2;
-  for (const Tier& t : tiers) {
-    m.lathe(placeAt({0, 0, 0}, {0, 22.5f * seed, 0}),
-            {{0, t.base + 0.35f}, {t.radius, t.base}, {0, t.base + t.height}}, 8,
-            varied(tone(kNeedles, t.light), 0.07f, seed), 0.05f, seed);
-    ++seed;
-  }
-  return ModelSpec::single("Pine", std::move(m));
+  return twoMeshes("Pine", [](MeshBuilder& m, bool far) {
+    const int n = far ? 5 : 8;
+    m.lathe(placeAt({0, 0, 0}), {{0.34f, -0.5f}, {0.3f, 0.1f}, {0.2f, 1.6f}, {0, 1.6f}}, n,
+            varied(kBark, 0.08f, 1));
+    if (!far)
+      for (int k = 0; k < 3; ++k)  // roots over the ground
+        m.beam({0, 0.35f, 0},
+               {0.7f * std::cos(2.1f * k + 0.4f), -0.1f, 0.7f * std::sin(2.1f * k + 0.4f)},
+               {0.16f, 0.12f}, kBark);
+    // Each tier has a shallow underside, so its rim reads as a drooping branch
+    // line; the lower tiers are darker, in the shade of the upper ones.
+    struct Tier {
+      float base, radius, height, light;
+    };
+    const Tier near[] = {{0.9f, 2.1f, 2.4f, 0.85f},
+                         {2.0f, 1.75f, 2.2f, 1.0f},
+                         {3.1f, 1.35f, 2.0f, 1.12f},
+                         {4.1f, 0.9f, 1.9f, 1.25f}};
+    const Tier distant[] = {{0.9f, 2.1f, 3.0f, 0.9f}, {2.6f, 1.5f, 2.9f, 1.15f}};
+    uint32_t seed = 2;
+    for (const Tier& t : far ? std::span<const Tier>(distant) : std::span<const Tier>(near)) {
+      m.lathe(placeAt({0, 0, 0}, {0, 22.5f * seed, 0}),
+              {{0, t.base + 0.35f}, {t.radius, t.base}, {0, t.base + t.height}}, n,
+              varied(tone(kNeedles, t.light), 0.07f, seed), 0.08f, seed);
+      ++seed;
+    }
+  });
 }
 
 ModelSpec mine() {
-  MeshBuilder m;
-  m.lathe(placeAt({0, 0, 0}),
-          {{3.9f, -0.6f},
-           {3.85f, 0.2f},
-           {3.5f, 1.1f},
-           {2.8f, 1.9f},
-           {1.7f, 2.5f},
-           {0.6f, 2.8f},
-           {0, 2.85f}},
-          14, varied(kRock, 0.12f, 1), 0.1f, 1);
-  // Crags on the flanks and the top break the dome's outline.
-  lump(m, {-2.2f, -0.3f, -1.6f}, 2.1f, tone(kRock, 0.9f), 2, 7);
-  lump(m, {2.4f, -0.3f, -1.2f}, 1.8f, tone(kRock, 1.08f), 3, 7);
-  lump(m, {0.5f, 1.9f, -0.7f}, 1.3f, tone(kRock, 0.95f), 4, 6);
+  return twoMeshes("Mine", [](MeshBuilder& m, bool far) {
+    m.lathe(placeAt({0, 0, 0}),
+            {{3.9f, -0.6f},
+             {3.85f, 0.2f},
+             {3.5f, 1.1f},
+             {2.8f, 1.9f},
+             {1.7f, 2.5f},
+             {0.6f, 2.8f},
+             {0, 2.85f}},
+            far ? 8 : 14, varied(kRock, 0.12f, 1), 0.1f, 1);
+    // Crags on the flanks and the top break the dome's outline.
+    lump(m, {-2.2f, -0.3f, -1.6f}, 2.1f, tone(kRock, 0.9f), 2, 7);
+    lump(m, {2.4f, -0.3f, -1.2f}, 1.8f, tone(kRock, 1.08f), 3, 7);
+    lump(m, {0.5f, 1.9f, -0.7f}, 1.3f, tone(kRock, 0.95f), 4, 6);
 
-  // The entrance: a dark hole lined with planks, standing out of the mound's front.
-  m.box(placeAt({0, 0.8f, 3.55f}), {1.5f, 2.0f, 1.6f}, kDark);
-  for (float side : {-1.0f, 1.0f}) {
-    m.box(placeAt({side * 0.82f, 0.8f, 3.6f}), {0.14f, 2.0f, 1.7f}, kWood);
-    m.box(placeAt({side * 0.82f, 0.85f, 4.45f}), {0.24f, 2.3f, 0.24f}, kDarkWood);
-  }
-  m.box(placeAt({0, 1.88f, 3.6f}), {1.9f, 0.16f, 1.8f}, kWood);
-  m.box(placeAt({0, 2.05f, 4.45f}), {2.1f, 0.26f, 0.28f}, kDarkWood);
+    // The entrance: a dark hole lined with planks, standing out of the mound's front.
+    m.box(placeAt({0, 0.8f, 3.55f}), {1.5f, 2.0f, 1.6f}, kDark);
+    for (float side : {-1.0f, 1.0f}) {
+      m.box(placeAt({side * 0.82f, 0.8f, 3.6f}), {0.14f, 2.0f, 1.7f}, kWood);
+      m.box(placeAt({side * 0.82f, 0.85f, 4.45f}), {0.24f, 2.3f, 0.24f}, kDarkWood);
+    }
+    m.box(placeAt({0, 1.88f, 3.6f}), {1.9f, 0.16f, 1.8f}, kWood);
+    m.box(placeAt({0, 2.05f, 4.45f}), {2.1f, 0.26f, 0.28f}, kDarkWood);
 
-  // Gold: a pile beside the entrance and two veins in the rock.
-  const glm::vec4 nuggets[] = {{1.7f, 0, 4.2f, 0.28f},    {2.1f, 0, 4.4f, 0.22f},
-                               {1.9f, 0, 4.75f, 0.2f},    {2.35f, 0, 4.0f, 0.24f},
-                               {1.95f, 0.2f, 4.3f, 0.2f}, {-1.6f, 1.3f, 3.0f, 0.3f},
-                               {2.6f, 0.9f, 2.4f, 0.28f}};
-  uint32_t seed = 10;
-  for (const glm::vec4& n : nuggets) lump(m, glm::vec3(n), n.w, kGold, seed++);
+    // Gold: a pile beside the entrance and two veins in the rock.
+    const glm::vec4 nuggets[] = {{1.7f, 0, 4.2f, 0.28f},    {2.1f, 0, 4.4f, 0.22f},
+                                 {1.9f, 0, 4.75f, 0.2f},    {2.35f, 0, 4.0f, 0.24f},
+                                 {1.95f, 0.2f, 4.3f, 0.2f}, {-1.6f, 1.3f, 3.0f, 0.3f},
+                                 {2.6f, 0.9f, 2.4f, 0.28f}};
+    uint32_t seed = 10;
+    for (const glm::vec4& n : nuggets) lump(m, glm::vec3(n), n.w, kGold, seed++);
 
-  // A cart of ore on the other side, and a few boulders.
-  const glm::vec3 cart(-2.2f, 0, 4.1f);
-  m.block(placeAt(cart + glm::vec3(0, 0.5f, 0)), {0.8f, 0.45f, 0.55f}, {1.0f, 0.7f}, kWood);
-  for (float sx : {-0.3f, 0.3f})
-    for (float sz : {-0.44f, 0.36f})  // axles along z
-      m.cylinder(placeAt(cart + glm::vec3(sx, 0.2f, sz), {90, 0, 0}), 0.2f, 0.08f, 8, kDarkWood);
-  lump(m, cart + glm::vec3(0, 0.62f, 0), 0.36f, kGold, seed++);
-  lump(m, {3.2f, 0, 2.7f}, 0.6f, kRock, seed++);
-  lump(m, {-3.4f, 0, 2.4f}, 0.5f, kRock, seed++);
-  lump(m, {-1.3f, 0, 4.6f}, 0.35f, kRock, seed++);
-  return ModelSpec::single("Mine", std::move(m));
+    // A cart of ore on the other side, and a few boulders.
+    const glm::vec3 cart(-2.2f, 0, 4.1f);
+    m.block(placeAt(cart + glm::vec3(0, 0.5f, 0)), {0.8f, 0.45f, 0.55f}, {1.0f, 0.7f}, kWood);
+    for (float sx : {-0.3f, 0.3f})
+      for (float sz : {-0.44f, 0.36f})  // axles along z
+        m.cylinder(placeAt(cart + glm::vec3(sx, 0.2f, sz), {90, 0, 0}), 0.2f, 0.08f, 8, kDarkWood);
+    lump(m, cart + glm::vec3(0, 0.62f, 0), 0.36f, kGold, seed++);
+    lump(m, {3.2f, 0, 2.7f}, 0.6f, kRock, seed++);
+    lump(m, {-3.4f, 0, 2.4f}, 0.5f, kRock, seed++);
+    lump(m, {-1.3f, 0, 4.6f}, 0.35f, kRock, seed++);
+
+    // Gold showing through the rock on the far flank and the crown too, so that
+    // the mine reads as one from every side the camera sees it.
+    const glm::vec4 veins[] = {{-0.9f, 1.75f, -2.55f, 0.42f}, {1.3f, 1.2f, -3.05f, 0.38f},
+                               {0.1f, 2.45f, -1.35f, 0.36f},  {-2.6f, 0.9f, -2.6f, 0.34f},
+                               {2.7f, 0.7f, -2.5f, 0.3f},     {-0.2f, 0.4f, -3.75f, 0.32f},
+                               {0.9f, 2.6f, 0.3f, 0.3f}};
+    for (const glm::vec4& v : veins) {
+      if (far && v.w < 0.34f) continue;
+      lump(m, glm::vec3(v) - glm::vec3(0, 0.3f, 0), v.w * 1.7f, kGold, seed++);
+    }
+  });
 }
 
 }  // namespace modelgen

@@ -6,7 +6,7 @@
 
 namespace modelgen {
 
-ModelSpec pine();  // "Pine": a trunk under three stacked cones, about 6 tall
+ModelSpec pine();  // "Pine": a trunk under four stacked cones, about 6 tall
 // "Mine": a rock mound with a timbered entrance toward +z, gold piled beside it; about 8 x 8.
 ModelSpec mine();
 

@@ -17,6 +17,7 @@
 #include "Nature.h"
 #include "Orc.h"
 #include "Projectiles.h"
+#include "TeamBuildings.h"
 #include "Units.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,15 @@ std::vector<Item> gameModels() {
   for (const auto& [name, make] : units)
     for (int team : {1, 2})
       items.push_back({std::string("Units/") + name + std::to_string(team) + ".gltf",
+                       make(modelgen::orcTeam(team))});
+  // Each building kind in the player's colours (1) and the enemy's (2).
+  const std::pair<const char*, Make> buildings[] = {
+      {"QG", modelgen::headquarters}, {"Hute", modelgen::teamHut},
+      {"SawHill", modelgen::sawMill}, {"Tower", modelgen::teamTower},
+      {"Forge", modelgen::forge},     {"Chaudron", modelgen::chaudron}};
+  for (const auto& [name, make] : buildings)
+    for (int team : {1, 2})
+      items.push_back({std::string("Buildings/") + name + std::to_string(team) + ".gltf",
                        make(modelgen::orcTeam(team))});
   return items;
 }

@@ -2,7 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/Navigation.h"
 
 #include "tests/game/units/BuildingFixture.h"
 
@@ -83,11 +87,41 @@ TEST_F(EnemyHut, MakesAWarriorEveryIntervalInRowsOfSixThreeApart) {
       {2, 0, -16},
       {5, 0, -16},
       {8, 0, -16},
-      // After four rows the first comes again: warriors stay by their hut.
-      {-7, 0, -7},
-      {-4, 0, -7}};
+      // The rows go on along -z; only a place off the ground is moved.
+      {-7, 0, -19},
+      {-4, 0, -19}};
   made.resize(expected.size());
   EXPECT_THAT(made, ElementsAreArray(expected));
+}
+
+// A hut near the corner of a 40 x 40 ground: its first row reaches past the
+// edge along x and its third past the edge along -z.
+TEST_F(EnemyHut, AWarriorWhosePlaceIsOffTheGroundStandsAtTheNearestPointOnIt) {
+  h_.load("HutAtTheEdge");
+  for (eng::Object* r : h_.world().roots()) before_.insert(r->serial());
+  ControlBatimentHandler& hute = building("HuteEnemy");  // at (15, 0, -8), every 0.1 s
+  const glm::vec3 at = hute.object().transform().position();
+  std::vector<glm::vec3> made = stepAndCollect(60 * 3, hute);
+  ASSERT_GE(made.size(), 18u);
+  eng::Navigation& nav = eng::Navigation::of(h_.world());
+  // The mesh keeps a unit's radius off the rim of the ground, rounded to its
+  // cells (0.5).
+  const float edge = 20 - eng::NavMeshSettings{}.agentRadius;
+  const float cell = eng::NavMeshSettings{}.cellSize;
+  for (size_t i = 0; i < 18; ++i) {
+    const glm::vec3 laid(-7 + 3 * static_cast<float>(i % 6), 0, -7 - 3 * static_cast<float>(i / 6));
+    const glm::vec3 wanted = at + laid;
+    const glm::vec3 placed = at + made[i];
+    SCOPED_TRACE(testing::Message()
+                 << "warrior " << i << " laid at " << wanted.x << ", " << wanted.z);
+    if (std::abs(wanted.x) < edge && std::abs(wanted.z) < edge) {
+      EXPECT_EQ(made[i], laid);  // on the ground: the rows' own place
+    } else {
+      EXPECT_NEAR(placed.x, std::clamp(wanted.x, -edge, edge), cell + 0.05f);
+      EXPECT_NEAR(placed.z, std::clamp(wanted.z, -edge, edge), cell + 0.05f);
+      EXPECT_TRUE(nav.samplePosition(placed, 0.2f).has_value());
+    }
+  }
 }
 
 TEST_F(EnemyHut, MakesNoneForThePlayerNorWhileAnEnemyVillageIsAttackedNorWithoutAnInterval) {

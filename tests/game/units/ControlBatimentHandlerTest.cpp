@@ -158,8 +158,10 @@ TEST_F(BuildingTest, AnEnemyBuildingShowsItsBodyAtStartUnlessAnEnemyVillageIsAtt
     GestionJeu::isVillageEnemyStatic = attacking;
     ControlBatimentHandler& b = place("BatimentPrefab/TowerEnemy", {attacking ? 60.f : 80.f, 0, 0});
     std::vector<eng::MeshRenderer*> body;
+    // A model's distant levels are nodes outside its scene, with no object.
     for (const eng::Ref<eng::Object>& n : b.object().get<eng::ModelInstance>()->nodes())
-      if (auto* r = n->get<eng::MeshRenderer>()) body.push_back(r);
+      if (eng::Object* o = n.get())
+        if (auto* r = o->get<eng::MeshRenderer>()) body.push_back(r);
     ASSERT_FALSE(body.empty());
     for (eng::MeshRenderer* r : body) r->setEnabled(false);  // as the fog leaves it
     h_.step();
