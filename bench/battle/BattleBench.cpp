@@ -33,6 +33,12 @@ constexpr int kPerSide = 1000;
 constexpr std::array<const char*, 10> kKinds = {"Warrior", "Warrior", "Archer", "Archer", "Brut",
                                                 "Gort",    "Tank",    "Spy",    "Mage",   "Peon"};
 
+std::string resourcePath(const char* folder, const char* name) {
+  std::string path = folder;
+  path.append(name);
+  return path;
+}
+
 // Rank and file of a side: 40 abreast, 2.5 apart, the two fronts 40 apart.
 glm::vec3 placeOf(int side, int i) {
   const float x = -48.75f + static_cast<float>(i % 40) * 2.5f;
@@ -153,3 +159,70 @@ BENCHMARK(BM_Crowd)
     ->UseManualTime();
 
 }  // namespace
+
+// The last campaign map with both sides' full forces: its own enemy base and
+// army, the player's every building, an army and forty Peons sent to its
+// mines, for two minutes of game time.
+void BM_Level(benchmark::State& state) {
+  double frameSeconds = 0.0, worst = 0.0;
+  long long frames = 0;
+  constexpr int kLevelFrames = 60 * 120;
+  for (auto _ : state) {
+    eng::Assets::setRoot(VASKOR_SOURCE_ASSETS);
+    eng::AudioSystem::setOutput(eng::AudioOutput::Silent);
+    eng::Random::setRunSeed(1);
+    GestionJeu::ResetPartie();
+    GestionJeu::niveau = 15;
+    auto world = std::make_unique<eng::World>();
+    eng::InputSystem::of(*world);
+    world->loadSceneNow("Niveau15");
+    world->step(kFrame);
+    const eng::Object* camp = world->findWithTag("BATCAMP");
+    const glm::vec3 base = camp ? camp->transform().position() : glm::vec3(0);
+    const glm::vec3 ahead = glm::normalize(glm::vec3(640, 0, 620) - base);
+    const glm::vec3 side = glm::vec3(ahead.z, 0, -ahead.x);
+    // The player's buildings in a row beside the camp.
+    const char* buildings[] = {"Hute", "Hute", "SawHill", "Tower", "Tower", "Forge", "Chaudron"};
+    for (int i = 0; i < 7; ++i)
+      world->instantiate(eng::Template::load(resourcePath("BatimentPrefab/", buildings[i])),
+                         base + side * (18.0f * static_cast<float>(i - 3)) - ahead * 22.0f,
+                         glm::quat(1, 0, 0, 0));
+    // An army in ranks ahead of the camp, and Peons at the mines.
+    std::vector<eng::Object*> triggers;
+    for (eng::Object* root : world->roots())
+      if (root && root->name() == "Mine")
+        if (eng::Object* t = root->child("TriggerMine")) triggers.push_back(t);
+    std::vector<eng::Ref<ControlObjHandler>> peons;
+    for (int i = 0; i < 200 + 40; ++i) {
+      const bool peon = i >= 200;
+      const char* kind = peon ? "Peon" : kKinds[i % (kKinds.size() - 1)];
+      const glm::vec3 at = base + ahead * (20.0f + 2.5f * static_cast<float>(i % 20)) +
+                           side * (2.5f * static_cast<float>(i / 20) - 15.0f);
+      eng::Object& o = world->instantiate(eng::Template::load(resourcePath("PrefabsPerso/", kind)),
+                                          at, glm::quat(1, 0, 0, 0));
+      auto* unit = o.get<ControlObjHandler>();
+      unit->sorted = false;
+      if (peon) peons.emplace_back(unit);
+    }
+    world->step(kFrame);
+    for (size_t i = 0; i < peons.size() && !triggers.empty(); ++i)
+      if (ControlObjHandler* p = peons[i].get()) p->allerSurObjet(triggers[i % triggers.size()]);
+    GestionJeu::lancerAttaque = true;  // the whole enemy comes
+    for (frames = 0; frames < kLevelFrames; ++frames) {
+      const auto began = Clock::now();
+      world->step(kFrame);
+      const double s = std::chrono::duration<double>(Clock::now() - began).count();
+      frameSeconds += s;
+      if (s > worst) worst = s;
+    }
+    state.SetIterationTime(frameSeconds);
+    world.reset();
+  }
+  state.counters["frame_ms"] = frameSeconds / static_cast<double>(frames) * 1e3;
+  state.counters["worst_ms"] = worst * 1e3;
+}
+BENCHMARK(BM_Level)
+    ->Name("Level/15")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
