@@ -88,6 +88,8 @@ void ControlObjHandler::EntrerMine() {
   unitparts::showChild(object(), "SelectedIndicator", false);
   unitparts::showChild(object(), "Ombre", false);
   if (eng::Object* axe = hache.get()) axe->setActive(false);
+  // A load of wood it still carried is left at the door: it comes out with gold only.
+  if (eng::Object* bundle = SacBois.get()) bundle->setActive(false);
   // Not selectable while inside.
   std::erase(control_handlers, eng::Ref<eng::Object>(&object()));
   active_target = false;

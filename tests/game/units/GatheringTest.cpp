@@ -309,4 +309,17 @@ TEST_F(Gather, APeonThatReachesATreeCarryingALoadDoesNotChop) {
   EXPECT_EQ(tree->get<TriggerArbre>()->vieAbre, 5);
 }
 
+TEST_F(Gather, APeonSentIntoTheMineWithWoodComesOutWithGoldOnly) {
+  ControlObjHandler& p = peon({12, 0, -16});
+  h.step(3);
+  p.isArbre = true;
+  p.recupRessourceTime = 0;
+  p.SacBois->setActive(true);
+  p.allerSurObjet(&mine());
+  ASSERT_TRUE(until([&] { return !p.actif; }, 10));
+  ASSERT_TRUE(until([&] { return p.actif; }, 5));
+  EXPECT_TRUE(p.SacOr->activeSelf());
+  EXPECT_FALSE(p.SacBois->activeSelf()) << "it carries both";
+}
+
 }  // namespace
