@@ -154,8 +154,11 @@ bool ControlObjHandler::stepMoveToRessource() {
     mode = Mode::WaitDevansMine;
     return false;
   }
-  if (isArbre) {
-    // Its tree has fallen: the next one near where the first stood.
+  // A resource that was set and is gone is a felled tree (mines never go),
+  // also for a Peon that never got to chop it.
+  const bool treeFelled = ObjRessource != eng::Ref<eng::Object>();
+  if (isArbre || treeFelled) {
+    // The next tree near where the first stood.
     rechercherArbre();
     if (eng::Object* tree = ObjRessource.get()) walkTo(tree->transform().position());
     dtAction = 0;
