@@ -25,7 +25,7 @@ constexpr int32_t goldPerTrip = 100;
 constexpr int32_t woodPerTrip = 50;
 constexpr float firstBestDistance = 9999;
 const glm::vec3 mineExit{-9, 0, -8};     // from the mine's trigger
-constexpr int32_t tutorialMineStep = 3;  // "send a Peon to the mine"
+constexpr int32_t tutorialMineStep = 3;  // the tutorial step that asks for a Peon at a mine
 
 GestionMine* mineOf(const eng::Ref<eng::Object>& resource) {
   eng::Object* o = resource.get();
