@@ -25,7 +25,7 @@ constexpr int32_t goldPerTrip = 100;
 constexpr int32_t woodPerTrip = 50;
 constexpr float firstBestDistance = 9999;
 const glm::vec3 mineExit{-9, 0, -8};     // from the mine's trigger
-constexpr int32_t tutorialMineStep = 3;  // "send a Peon to the mine"
+constexpr int32_t tutorialMineStep = 3;  // the tutorial step that asks for a Peon at a mine
 
 GestionMine* mineOf(const eng::Ref<eng::Object>& resource) {
   eng::Object* o = resource.get();
@@ -88,6 +88,8 @@ void ControlObjHandler::EntrerMine() {
   unitparts::showChild(object(), "SelectedIndicator", false);
   unitparts::showChild(object(), "Ombre", false);
   if (eng::Object* axe = hache.get()) axe->setActive(false);
+  // A load of wood it still carried is left at the door: it comes out with gold only.
+  if (eng::Object* bundle = SacBois.get()) bundle->setActive(false);
   // Not selectable while inside.
   std::erase(control_handlers, eng::Ref<eng::Object>(&object()));
   active_target = false;
@@ -152,8 +154,11 @@ bool ControlObjHandler::stepMoveToRessource() {
     mode = Mode::WaitDevansMine;
     return false;
   }
-  if (isArbre) {
-    // Its tree has fallen: the next one near where the first stood.
+  // A resource that was set and is gone is a felled tree (mines never go),
+  // also for a Peon that never got to chop it.
+  const bool treeFelled = ObjRessource != eng::Ref<eng::Object>();
+  if (isArbre || treeFelled) {
+    // The next tree near where the first stood.
     rechercherArbre();
     if (eng::Object* tree = ObjRessource.get()) walkTo(tree->transform().position());
     dtAction = 0;

@@ -309,4 +309,34 @@ TEST_F(Gather, APeonThatReachesATreeCarryingALoadDoesNotChop) {
   EXPECT_EQ(tree->get<TriggerArbre>()->vieAbre, 5);
 }
 
+TEST_F(Gather, APeonSentIntoTheMineWithWoodComesOutWithGoldOnly) {
+  ControlObjHandler& p = peon({12, 0, -16});
+  h.step(3);
+  p.isArbre = true;
+  p.recupRessourceTime = 0;
+  p.SacBois->setActive(true);
+  p.allerSurObjet(&mine());
+  ASSERT_TRUE(until([&] { return !p.actif; }, 10));
+  ASSERT_TRUE(until([&] { return p.actif; }, 5));
+  EXPECT_TRUE(p.SacOr->activeSelf());
+  EXPECT_FALSE(p.SacBois->activeSelf()) << "it carries both";
+}
+
+TEST_F(Gather, APeonWhoseTreeFallsBeforeItArrivesTakesAnother) {
+  eng::Object* first = h.find("SapinPrefab1");
+  auto* tree = first->get<TriggerArbre>();
+  tree->vieAbre = tree->oldVieAbre = 1;
+  ControlObjHandler& a = peon({-24, 0, -12});
+  ControlObjHandler& b = peon({10, 0, -20});  // a gold Peon, a long way off
+  h.step(3);
+  b.isMine = true;
+  a.allerSurObjet(first);
+  b.allerSurObjet(first);
+  eng::Ref<eng::Object> firstRef(first);
+  ASSERT_TRUE(until([&] { return !firstRef; }, 10));
+  ASSERT_TRUE(b.actif);
+  EXPECT_TRUE(until([&] { return !b.actif; }, 40)) << "it stands where the tree was";
+  EXPECT_TRUE(b.isArbre);
+}
+
 }  // namespace
