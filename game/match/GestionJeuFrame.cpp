@@ -155,7 +155,7 @@ void GestionJeu::shortStep() {
 
 void GestionJeu::endTests() {
   const bool sceneMayEnd = !(isVillage || isVillageEnemy) || (isVillageEnemyOK && isTroupeOK);
-  if (!sceneMayEnd) return;
+  if (!sceneMayEnd || !endsByCounts) return;
   // Victory first: both sides emptied within the same second is a victory.
   if (nbBatimentEquipe2 == 0 && nbPersoEquipe2 == 0 && fin == 0) fin = 1;
   if (nbBatimentEquipe1 < 1 && nbPersoEquipe1 < 1 && fin == 0) fin = -1;

@@ -102,3 +102,18 @@ TEST(MatchReset, EmptiesTheUnitHandlerList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatchStart, ALevelSceneIsKnownByItsName) {
+  struct Case {
+    const char* scene;
+    int32_t level;
+  };
+  for (Case c : {Case{"Niveau1", 1}, Case{"Niveau3", 3}, Case{"Niveau15", 15}, Case{"Niveau16", 0},
+                 Case{"Niveau0", 0}, Case{"Niveau03", 0}, Case{"Niveau", 0}, Case{"Niveau3b", 0},
+                 Case{"Village", 0}, Case{"MatchStart", 0}})
+    EXPECT_EQ(GestionJeu::levelOfScene(c.scene), c.level) << c.scene;
+}
+
+}  // namespace
