@@ -75,7 +75,7 @@ int32_t GestionJeu::countLiveUnits(const std::vector<eng::Ref<eng::Object>>& gro
 }
 
 void GestionJeu::keys() {
-  if (eng::Input::getKeyDown(eng::KeyCode::Escape)) ReturnToMenu();
+  if (eng::Input::getKeyDown(eng::KeyCode::Escape) && actif) ReturnToMenu();  // once: leaving
   // Space, Return and a held mouse button confirm a placement, once construction exists.
   if (eng::Input::getKeyDown(eng::KeyCode::P)) {
     const std::time_t now = std::time(nullptr);
