@@ -55,6 +55,8 @@ struct Options {
 
 // The first scene a player sees.
 constexpr const char* kFirstScene = "Demo";
+// The windowed game's fastest pace, frames per second.
+constexpr int kMaxFrameRate = 60;
 
 // assets/ beside an installed binary, or the source tree's when run from a build.
 std::optional<fs::path> findAssets(const std::optional<fs::path>& given, const char* argv0) {
@@ -177,9 +179,12 @@ int runWindowed(const Options& o) {
   for (long long frame = 1; !eng::quitRequested(); ++frame) {
     window->pollEvents();
     window->applyDeviceRequests(o.windowed || !o.screenshot.empty());
-    // A target frame rate caps the pace (the game asks for an uncapped one in matches).
-    if (const int fps = eng::Device::targetFrameRate(); fps > 0 && fps < 1000)
-      std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / fps));
+    // At most kMaxFrameRate frames a second, fewer if the game asks: several
+    // rules move things a fixed step each frame, so a fast display must not
+    // run them faster. Vertical sync alone would allow 144 on a 144 Hz screen.
+    const int asked = eng::Device::targetFrameRate();
+    const int pace = asked > 0 && asked < kMaxFrameRate ? asked : kMaxFrameRate;
+    std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / pace));
     const auto now = Clock::now();
     const float dt = std::chrono::duration<float>(now - last).count();
     last = now;

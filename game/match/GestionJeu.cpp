@@ -53,6 +53,8 @@ ENG_COMPONENT(GestionJeu, order::MatchManager) {
   t.field("batiment_name", &GestionJeu::batiment_name, "title of the building panel");
   t.field("waitBeforePanelAds", &GestionJeu::waitBeforePanelAds,
           "seconds until the video offer may show");
+  t.field("endsByCounts", &GestionJeu::endsByCounts,
+          "victory and defeat are decided by the counts; off for arenas and sandboxes");
   t.op("ReturnToMenu", &GestionJeu::ReturnToMenu);
   t.op("FermerWIN", &GestionJeu::FermerWIN);
   t.op("FermerLOST", &GestionJeu::FermerLOST);

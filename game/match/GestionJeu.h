@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -91,7 +92,9 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   eng::Ref<eng::Text> finPartie;      // the text of textFin
   eng::Ref<eng::Text> batiment_name;  // title of the building panel (set in the scene)
   float waitBeforePanelAds = 180;     // seconds until the video offer may show
-  std::string sceneAsked;             // the scene the way out last asked for, "" none
+  bool endsByCounts =
+      true;  // victory and defeat are decided; test arenas and sandboxes switch it off
+  std::string sceneAsked;  // the scene the way out last asked for, "" none
 
   // Leaves the match for the main menu, or for the own village from an enemy one.
   void ReturnToMenu();
@@ -103,6 +106,8 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   // Units of a control group that still live: destroyed objects and dead
   // units (life below 1) are not counted.
   static int32_t countLiveUnits(const std::vector<eng::Ref<eng::Object>>& group);
+  // The campaign level a scene named "Niveau1" to "Niveau15" holds; 0 for any other.
+  static int32_t levelOfScene(std::string_view sceneName);
   // The screenshot name for a time of day: hour, minute, second unpadded, ".png".
   static std::string screenshotName(int hour, int minute, int second);
 
@@ -147,6 +152,8 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   void findIfEmpty(eng::Ref<eng::Object>& ref, const char* name);
   void loadIfEmpty(eng::Template& tmpl, const char* path);
   void askScene(const std::string& name);
+  // A level opened straight from the command line: what the level loader does first.
+  void startWithoutLoader();
 
   eng::BackgroundWorker worker_;  // last: joined before the fields its body reads go
 };

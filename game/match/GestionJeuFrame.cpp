@@ -75,7 +75,7 @@ int32_t GestionJeu::countLiveUnits(const std::vector<eng::Ref<eng::Object>>& gro
 }
 
 void GestionJeu::keys() {
-  if (eng::Input::getKeyDown(eng::KeyCode::Escape)) ReturnToMenu();
+  if (eng::Input::getKeyDown(eng::KeyCode::Escape) && actif) ReturnToMenu();  // once: leaving
   // Space, Return and a held mouse button confirm a placement, once construction exists.
   if (eng::Input::getKeyDown(eng::KeyCode::P)) {
     const std::time_t now = std::time(nullptr);
@@ -155,7 +155,7 @@ void GestionJeu::shortStep() {
 
 void GestionJeu::endTests() {
   const bool sceneMayEnd = !(isVillage || isVillageEnemy) || (isVillageEnemyOK && isTroupeOK);
-  if (!sceneMayEnd) return;
+  if (!sceneMayEnd || !endsByCounts) return;
   // Victory first: both sides emptied within the same second is a victory.
   if (nbBatimentEquipe2 == 0 && nbPersoEquipe2 == 0 && fin == 0) fin = 1;
   if (nbBatimentEquipe1 < 1 && nbPersoEquipe1 < 1 && fin == 0) fin = -1;

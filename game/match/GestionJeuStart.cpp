@@ -1,8 +1,10 @@
 // The manager's creation and start: the scene's objects by name, the match's
 // starting values, the worker. The maps put every object looked up here into
 // each level; one that is missing is logged and skipped.
+#include <charconv>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kMatchTrack = 2;
+constexpr int32_t kLastLevel = 15;
 // The windowed game is held to 60 frames a second: several rules move things
 // a fixed amount each frame, so a faster pace would run them too fast.
 constexpr int kMatchFrameRate = 60;
@@ -58,7 +61,29 @@ eng::Ref<eng::Text> textOf(const eng::Ref<eng::Object>& holder) {
 
 }  // namespace
 
+int32_t GestionJeu::levelOfScene(std::string_view sceneName) {
+  constexpr std::string_view prefix = "Niveau";
+  if (!sceneName.starts_with(prefix)) return 0;
+  const std::string_view digits = sceneName.substr(prefix.size());
+  int32_t level = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+  if (error != std::errc{} || end != digits.data() + digits.size() || digits.starts_with('0'))
+    return 0;
+  return level >= 1 && level <= kLastLevel ? level : 0;
+}
+
+void GestionJeu::startWithoutLoader() {
+  // Without the level loader the record is not loaded, the level is not
+  // known and the match state has not been reset.
+  const int32_t level = levelOfScene(world().sceneName());
+  if (!StoredData::init || level == 0) return;
+  StoredData::Init();
+  niveau = level;
+  ResetPartie();
+}
+
 void GestionJeu::onStart() {
+  startWithoutLoader();
   // The advertising banner joins here with the advertising component.
   eng::Device::setFullScreen(true);
   BuildBat = 0;

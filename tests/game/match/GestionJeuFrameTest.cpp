@@ -83,6 +83,7 @@ TEST_F(MatchFrame, TheSecondStepMeasuresTheRateFromItsFourthTime) {
 }
 
 TEST_F(MatchFrame, TheSecondStepCopiesTheTeamSizes) {
+  h_.step();  // the start empties the team lists
   GestionJeu::addToTeam(1, 1, {});
   GestionJeu::addToTeam(2, 2, {});
   GestionJeu::addToTeam(2, 3, {});

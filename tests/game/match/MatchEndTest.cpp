@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "engine/core/Graphics.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/match/GestionEtoiles.h"
@@ -117,6 +120,22 @@ TEST(ControlGroups, CountOnlyLiveUnits) {
   group.emplace_back(&dead);
   group.emplace_back(&wounded);
   EXPECT_EQ(GestionJeu::countLiveUnits(group), 2);
+}
+
+TEST_F(MatchEnd, EscapeLeavesTheMatchAndPSavesAScreenshot) {
+  eng::Graphics::takeScreenshotRequests();
+  eng::InputInjector in(h_.world());
+  in.keyPress(eng::KeyCode::P);
+  h_.step(3);
+  const std::vector<std::string> shots = eng::Graphics::takeScreenshotRequests();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_TRUE(shots[0].ends_with(".png"));
+  EXPECT_GE(shots[0].size(), 7u) << "hour, minute and second, one digit each at least";
+
+  in.keyPress(eng::KeyCode::Escape).wait(2).keyPress(eng::KeyCode::Escape);
+  h_.step(20);
+  EXPECT_FALSE(GestionJeu::actif);
+  EXPECT_EQ(manager_.sceneAsked, "Menu");
 }
 
 TEST(Screenshot, TheNameIsTheHourMinuteAndSecondUnpadded) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/GestionMusique.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/StoredData.h"
 #include "game/units/ControlObjHandler.h"
 #include "tests/support/Harness.h"
 
@@ -99,6 +100,66 @@ TEST(MatchReset, EmptiesTheUnitHandlerList) {
   ControlObjHandler::control_handlers.emplace_back(nullptr);
   GestionJeu::ResetPartie();
   EXPECT_TRUE(ControlObjHandler::control_handlers.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchStart, ALevelSceneIsKnownByItsName) {
+  struct Case {
+    const char* scene;
+    int32_t level;
+  };
+  for (Case c : {Case{"Niveau1", 1}, Case{"Niveau3", 3}, Case{"Niveau15", 15}, Case{"Niveau16", 0},
+                 Case{"Niveau0", 0}, Case{"Niveau03", 0}, Case{"Niveau", 0}, Case{"Niveau3b", 0},
+                 Case{"Village", 0}, Case{"MatchStart", 0}})
+    EXPECT_EQ(GestionJeu::levelOfScene(c.scene), c.level) << c.scene;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchStart, TheVillagesResetTheMatchAtStart) {
+  struct Case {
+    bool own;
+    std::string storedName;
+    bool panelShown;  // the enemy village leaves the panel as it is
+  };
+  for (const Case& c : {Case{true, "ENTER YOUR NAME", true}, Case{true, "Grok", false},
+                        Case{false, "ENTER YOUR NAME", true}}) {
+    eng::test::Harness h;
+    StoredData::villageName = c.storedName;
+    GestionJeu::unitsKilled = 5;
+    GestionJeu::nbHuteMaxi = 2;
+    GestionJeu& m = h.world().create("GestionJeu").add<GestionJeu>();
+    m.isVillage = c.own;
+    m.isVillageEnemy = !c.own;
+    m.VillageName = &h.world().create("VillageName");
+    m.InfoAttack = &h.world().create("InfoAttack");
+    h.step();
+    EXPECT_EQ(GestionJeu::unitsKilled, 0) << "reset at start";
+    EXPECT_EQ(GestionJeu::nbHuteMaxi, 8);
+    EXPECT_EQ(GestionJeu::isVillageStatic, c.own);
+    EXPECT_EQ(GestionJeu::isVillageEnemyStatic, !c.own);
+    EXPECT_EQ(m.VillageName->activeSelf(), c.panelShown) << "own " << c.own << ", " << c.storedName;
+    EXPECT_EQ(m.InfoAttack->activeSelf(), !c.own);
+    EXPECT_TRUE(m.threadActif);
+    m.stopWorker();
+  }
+}
+
+TEST(MatchStart, TheDebugSettingGivesHalfAMillionGoldAndWoodAndTenfoldTraining) {
+  eng::test::Harness h;
+  StoredData::debug = true;
+  GestionJeu& m = h.world().create("GestionJeu").add<GestionJeu>();
+  m.isVillage = true;  // the reset's smaller debug amounts are overwritten by the start
+  h.step();
+  EXPECT_EQ(GestionJeu::ressourceOR, 500000);
+  EXPECT_EQ(GestionJeu::ressourceBOIS, 500000);
+  EXPECT_EQ(m.accelerer, 10);
+  StoredData::debug = false;
 }
 
 }  // namespace

@@ -321,9 +321,10 @@ TEST(ProximityWorkerPace, ASeededMatchDrawsTheSameAnswers) {
     eng::Random::setRunSeed(seed);
     eng::test::Harness h;
     GestionJeu::ResetPartie();
+    h.world().create("GestionJeu").add<GestionJeu>();
+    h.step();  // the start empties the team lists
     for (int32_t i = 0; i < 200; ++i)
       GestionJeu::addToTeam(2, 1000 + i, {100.0f - 0.01f * static_cast<float>(i), 0, 0});
-    h.world().create("GestionJeu").add<GestionJeu>();
     std::vector<int32_t> answers;
     for (int frame = 0; frame < 30; ++frame) {
       for (int32_t id = 0; id < 20; ++id)

@@ -123,8 +123,8 @@ TEST_F(UnitStart, AUnitDeadBeforeItsFirstFrameLeavesTheTeamCountsAsTheyWere) {
 }
 
 TEST_F(UnitStart, TheRallyPointFillsRowsOfTenAndStartsOverAfterEleven) {
-  GestionJeu::posXPerso = GestionJeu::posXPersoInit = -30;
-  GestionJeu::posZPerso = GestionJeu::posZPersoInit = 20;
+  // The manager's start reads the rally origin from "ZonePerso".
+  h.world().create("ZonePerso").transform().setPosition({-30.4f, 0, 20.6f});
   std::vector<ControlObjHandler*> units;
   for (int i = 0; i < 111; ++i) {
     ControlObjHandler& u = spawn("Unit", {-100, 0, -100}, 1);
