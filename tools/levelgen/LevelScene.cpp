@@ -139,7 +139,9 @@ class Builder {
     sceneServices();
     playerBase();
     enemyBase();
+    road();
     resources();
+    rocks();
     return {{"objects", objects_}};
   }
 
@@ -298,12 +300,62 @@ class Builder {
   void wood(Point centre, int trees) {
     for (int i = 0, tries = 0; i < trees && tries < 400; ++tries) {
       const double a = rng_.uniform(0, 2 * M_PI);
-      const double r = 11 * std::sqrt(rng_.uniform(0, 1));
+      const double r = 14 * std::sqrt(rng_.uniform(0, 1));
       Point p{centre.x + r * std::cos(a), centre.z + r * std::sin(a)};
       if (!plan_.free(p, 1.4)) continue;
       plan_.take(p, 1.4);
       tree(p);
       ++i;
+    }
+  }
+
+  // A trodden track from camp to camp, winding by the seed, that the woods keep clear of.
+  void road() {
+    const double length = distance(player_, enemy_);
+    const double dx = (enemy_.x - player_.x) / length;
+    const double dz = (enemy_.z - player_.z) / length;
+    const double phase = rng_.uniform(0, 2 * M_PI);
+    const int segments = static_cast<int>(length / 16);
+    auto at = [&](int i) {
+      const double t = static_cast<double>(i) / segments;
+      const double bend = 28 * std::sin(t * M_PI) * std::sin(phase + t * 2.5 * M_PI);
+      return Point{player_.x + dx * length * t - dz * bend,
+                   player_.z + dz * length * t + dx * bend};
+    };
+    const Json colour = {0.5, 0.42, 0.27, 1};
+    for (int i = 0; i < segments; ++i) {
+      const Point a = at(i);
+      const Point b = at(i + 1);
+      const Point mid{(a.x + b.x) / 2, (a.z + b.z) / 2};
+      Json piece = flatPlane("Chemin", mid, 0.015, 1, colour);
+      // A plane is square: the scale makes it a strip.
+      piece["transform"]["scale"] = {6, 1, tidy(distance(a, b) + 3)};
+      piece["transform"]["rotation"] = {0, tidy(std::atan2(b.x - a.x, b.z - a.z) * 180 / M_PI), 0};
+      add(std::move(piece));
+      plan_.take(mid, 6);
+    }
+  }
+
+  // Boulders here and there: scenery that units walk round.
+  void rocks() {
+    const int count = 18;
+    const Point middle{(player_.x + enemy_.x) / 2, (player_.z + enemy_.z) / 2};
+    for (int i = 0; i < count; ++i) {
+      const double size = rng_.uniform(1.5, 4.5);
+      const Point p = plan_.draw(rng_, size + 3, middle, 200);
+      const double grey = rng_.uniform(0.42, 0.55);
+      add({{"name", "Rocher"},
+           {"transform",
+            {{"position", {tidy(p.x), tidy(size * 0.3), tidy(p.z)}},
+             {"rotation", {tidy(rng_.uniform(-12, 12)), std::floor(rng_.uniform(0, 90)), 0}}}},
+           {"components",
+            {{"MeshFilter",
+              {{"primitive", "Cube"},
+               {"size", {tidy(size), tidy(size * 0.8), tidy(size * 0.9)}},
+               {"color",
+                {tidy(grey * 100) / 100, tidy(grey * 100) / 100, tidy(grey * 95) / 100, 1}}}},
+             {"MeshRenderer", Json::object()},
+             {"NavMeshObstacle", {{"size", {tidy(size), 3, tidy(size * 0.9)}}}}}}});
     }
   }
 
