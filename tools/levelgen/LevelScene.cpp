@@ -1,5 +1,6 @@
 #include "LevelScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -239,14 +240,17 @@ class Builder {
       add(std::move(hut));
     }
 
-    // Towers guard the front, then the flanks.
+    // Towers guard the front, then the gaps between the huts, then the back;
+    // spots as fractions of the base's size.
+    const Point spots[] = {{-0.5, -0.55}, {0, -0.55},   {0.5, -0.55}, {-0.27, -0.1},
+                           {0.27, -0.1},  {-0.45, 0.4}, {0.45, 0.4}};
     const int towers = field<int>(level_, "towers");
     for (int i = 0; i < towers; ++i) {
-      const int row = i / 3;
-      const int slot = i % 3;
-      const double x = enemy_.x + (slot - 1) * (size * 0.55) + (row % 2) * size * 0.27;
-      const double z = enemy_.z - size * 0.55 + row * size * 0.45;
-      add(placed("BatimentPrefab/TowerEnemy", {x, z}, 180));
+      const Point spot = spots[i % 7];
+      const double further = 8.0 * (i / 7);
+      const Point p{enemy_.x + spot.x * size, enemy_.z + spot.z * size - further};
+      add(placed("BatimentPrefab/TowerEnemy", p, 180));
+      plan_.take(p, 6);
     }
 
     // The defenders stand in ranks between the huts and the towers.
@@ -327,6 +331,10 @@ class Builder {
       const Point a = at(i);
       const Point b = at(i + 1);
       const Point mid{(a.x + b.x) / 2, (a.z + b.z) / 2};
+      // The camps' own earth covers the ends.
+      const double baseHalf = (field<double>(level_, "enemyBaseSize") + 16) / 2;
+      if (std::max(std::abs(mid.x - enemy_.x), std::abs(mid.z - enemy_.z)) < baseHalf) continue;
+      if (std::max(std::abs(mid.x - player_.x), std::abs(mid.z - player_.z)) < 13) continue;
       Json piece = flatPlane("Chemin", mid, 0.015, 1, colour);
       // A plane is square: the scale makes it a strip.
       piece["transform"]["scale"] = {6, 1, tidy(distance(a, b) + 3)};
