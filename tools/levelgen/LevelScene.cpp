@@ -186,7 +186,9 @@ class Builder {
          {"components", {{"DirectionalLight", Json::object()}}}});
     add({{"name", "Canvas3D"}, {"components", {{"Canvas", {{"renderMode", "WorldSpace"}}}}}});
     add(screenCanvas(templates_.managerOperations));
-    add({{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}});
+    Json manager = {{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}};
+    manager["components"].update(templates_.managerComponents, true);
+    add(std::move(manager));
     add({{"template", "Audio/SoundManager"}});
     add({{"template", "Audio/GestionMusique"}});
     add({{"template", "Fog/FogOfWar"}});
@@ -195,18 +197,20 @@ class Builder {
   void playerBase() {
     add(placed("BatimentPrefab/QG", player_));
     plan_.take(player_, 16);
-    // Peons bring their loads to one of three points at the walls, inside the drop-off.
-    const Point depots[] = {{-7, -3}, {0, -7.5}, {7, -3}};
-    for (int i = 0; i < 3; ++i)
-      add({{"name", "Depot" + std::to_string(i + 1)},
-           {"transform", transform({player_.x + depots[i].x, player_.z + depots[i].z})}});
-    Json dropOff = {
-        {"name", "Siege"},
-        {"transform", transform(player_)},
-        {"components",
-         {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}};
-    dropOff["components"].update(templates_.behaviours.value("dropOff", Json::object()));
-    add(std::move(dropOff));
+    if (!templates_.campHasDropOff) {
+      // Peons bring their loads to one of three points at the walls, inside the drop-off.
+      const Point depots[] = {{-7, -3}, {0, -7.5}, {7, -3}};
+      for (int i = 0; i < 3; ++i)
+        add({{"name", "Depot" + std::to_string(i + 1)},
+             {"transform", transform({player_.x + depots[i].x, player_.z + depots[i].z})}});
+      Json dropOff = {
+          {"name", "Siege"},
+          {"transform", transform(player_)},
+          {"components",
+           {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}};
+      dropOff["components"].update(templates_.behaviours.value("dropOff", Json::object()));
+      add(std::move(dropOff));
+    }
     add({{"name", "Buildable"}, {"transform", transform(player_)}});
     const Point rally{player_.x + side_ * 4, player_.z + 20};
     add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
