@@ -1,6 +1,6 @@
 // The fifteen campaign maps: each loads, holds what the match manager looks up,
 // puts both sides on the field with a way between them, and plays a minute
-// without a line in the log.
+// without an error in the log.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -81,13 +81,15 @@ TEST_P(LevelMaps, APlayerUnitCanWalkToTheEnemyHeadquarters) {
   EXPECT_LT(glm::distance(path.back(), goal), 12.0f);
 }
 
-TEST_P(LevelMaps, PlaysAMinuteWithBothSidesAndNoLogLine) {
+TEST_P(LevelMaps, PlaysAMinuteWithBothSidesAndNoError) {
   h_.runSeconds(60);
   EXPECT_GT(GestionJeu::nbPersoEquipe1, 0);
   EXPECT_GT(GestionJeu::nbPersoEquipe2, 0);
   EXPECT_GT(GestionJeu::nbBatimentEquipe1, 0);
   EXPECT_GT(GestionJeu::nbBatimentEquipe2, 0);
-  for (const std::string& line : log_.lines()) ADD_FAILURE() << line;
+  // The stored data's save trace is the only line a quiet match writes.
+  for (const std::string& line : log_.lines())
+    if (line.rfind("StoredData;", 0) != 0) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelMaps, ::testing::Range(1, 16),

@@ -1,5 +1,6 @@
 #include "LevelScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -139,7 +140,9 @@ class Builder {
     sceneServices();
     playerBase();
     enemyBase();
+    road();
     resources();
+    rocks();
     return {{"objects", objects_}};
   }
 
@@ -183,7 +186,9 @@ class Builder {
          {"components", {{"DirectionalLight", Json::object()}}}});
     add({{"name", "Canvas3D"}, {"components", {{"Canvas", {{"renderMode", "WorldSpace"}}}}}});
     add(screenCanvas(templates_.managerOperations));
-    add({{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}});
+    Json manager = {{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}};
+    manager["components"].update(templates_.managerComponents, true);
+    add(std::move(manager));
     add({{"template", "Audio/SoundManager"}});
     add({{"template", "Audio/GestionMusique"}});
     add({{"template", "Fog/FogOfWar"}});
@@ -192,18 +197,20 @@ class Builder {
   void playerBase() {
     add(placed("BatimentPrefab/QG", player_));
     plan_.take(player_, 16);
-    // Peons bring their loads to one of three points at the walls, inside the drop-off.
-    const Point depots[] = {{-7, -3}, {0, -7.5}, {7, -3}};
-    for (int i = 0; i < 3; ++i)
-      add({{"name", "Depot" + std::to_string(i + 1)},
-           {"transform", transform({player_.x + depots[i].x, player_.z + depots[i].z})}});
-    Json dropOff = {
-        {"name", "Siege"},
-        {"transform", transform(player_)},
-        {"components",
-         {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}};
-    dropOff["components"].update(templates_.behaviours.value("dropOff", Json::object()));
-    add(std::move(dropOff));
+    if (!templates_.campHasDropOff) {
+      // Peons bring their loads to one of three points at the walls, inside the drop-off.
+      const Point depots[] = {{-7, -3}, {0, -7.5}, {7, -3}};
+      for (int i = 0; i < 3; ++i)
+        add({{"name", "Depot" + std::to_string(i + 1)},
+             {"transform", transform({player_.x + depots[i].x, player_.z + depots[i].z})}});
+      Json dropOff = {
+          {"name", "Siege"},
+          {"transform", transform(player_)},
+          {"components",
+           {{"BoxCollider", {{"isTrigger", true}, {"size", {18, 4, 18}}, {"center", {0, 2, 0}}}}}}};
+      dropOff["components"].update(templates_.behaviours.value("dropOff", Json::object()));
+      add(std::move(dropOff));
+    }
     add({{"name", "Buildable"}, {"transform", transform(player_)}});
     const Point rally{player_.x + side_ * 4, player_.z + 20};
     add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
@@ -237,14 +244,17 @@ class Builder {
       add(std::move(hut));
     }
 
-    // Towers guard the front, then the flanks.
+    // Towers guard the front, then the gaps between the huts, then the back;
+    // spots as fractions of the base's size.
+    const Point spots[] = {{-0.5, -0.55}, {0, -0.55},   {0.5, -0.55}, {-0.27, -0.1},
+                           {0.27, -0.1},  {-0.45, 0.4}, {0.45, 0.4}};
     const int towers = field<int>(level_, "towers");
     for (int i = 0; i < towers; ++i) {
-      const int row = i / 3;
-      const int slot = i % 3;
-      const double x = enemy_.x + (slot - 1) * (size * 0.55) + (row % 2) * size * 0.27;
-      const double z = enemy_.z - size * 0.55 + row * size * 0.45;
-      add(placed("BatimentPrefab/TowerEnemy", {x, z}, 180));
+      const Point spot = spots[i % 7];
+      const double further = 8.0 * (i / 7);
+      const Point p{enemy_.x + spot.x * size, enemy_.z + spot.z * size - further};
+      add(placed("BatimentPrefab/TowerEnemy", p, 180));
+      plan_.take(p, 6);
     }
 
     // The defenders stand in ranks between the huts and the towers.
@@ -298,12 +308,66 @@ class Builder {
   void wood(Point centre, int trees) {
     for (int i = 0, tries = 0; i < trees && tries < 400; ++tries) {
       const double a = rng_.uniform(0, 2 * M_PI);
-      const double r = 11 * std::sqrt(rng_.uniform(0, 1));
+      const double r = 14 * std::sqrt(rng_.uniform(0, 1));
       Point p{centre.x + r * std::cos(a), centre.z + r * std::sin(a)};
       if (!plan_.free(p, 1.4)) continue;
       plan_.take(p, 1.4);
       tree(p);
       ++i;
+    }
+  }
+
+  // A trodden track from camp to camp, winding by the seed, that the woods keep clear of.
+  void road() {
+    const double length = distance(player_, enemy_);
+    const double dx = (enemy_.x - player_.x) / length;
+    const double dz = (enemy_.z - player_.z) / length;
+    const double phase = rng_.uniform(0, 2 * M_PI);
+    const int segments = static_cast<int>(length / 16);
+    auto at = [&](int i) {
+      const double t = static_cast<double>(i) / segments;
+      const double bend = 28 * std::sin(t * M_PI) * std::sin(phase + t * 2.5 * M_PI);
+      return Point{player_.x + dx * length * t - dz * bend,
+                   player_.z + dz * length * t + dx * bend};
+    };
+    const Json colour = {0.5, 0.42, 0.27, 1};
+    for (int i = 0; i < segments; ++i) {
+      const Point a = at(i);
+      const Point b = at(i + 1);
+      const Point mid{(a.x + b.x) / 2, (a.z + b.z) / 2};
+      // The camps' own earth covers the ends.
+      const double baseHalf = (field<double>(level_, "enemyBaseSize") + 16) / 2;
+      if (std::max(std::abs(mid.x - enemy_.x), std::abs(mid.z - enemy_.z)) < baseHalf) continue;
+      if (std::max(std::abs(mid.x - player_.x), std::abs(mid.z - player_.z)) < 13) continue;
+      Json piece = flatPlane("Chemin", mid, 0.015, 1, colour);
+      // A plane is square: the scale makes it a strip.
+      piece["transform"]["scale"] = {6, 1, tidy(distance(a, b) + 3)};
+      piece["transform"]["rotation"] = {0, tidy(std::atan2(b.x - a.x, b.z - a.z) * 180 / M_PI), 0};
+      add(std::move(piece));
+      plan_.take(mid, 6);
+    }
+  }
+
+  // Boulders here and there: scenery that units walk round.
+  void rocks() {
+    const int count = 18;
+    const Point middle{(player_.x + enemy_.x) / 2, (player_.z + enemy_.z) / 2};
+    for (int i = 0; i < count; ++i) {
+      const double size = rng_.uniform(1.5, 4.5);
+      const Point p = plan_.draw(rng_, size + 3, middle, 200);
+      const double grey = rng_.uniform(0.42, 0.55);
+      add({{"name", "Rocher"},
+           {"transform",
+            {{"position", {tidy(p.x), tidy(size * 0.3), tidy(p.z)}},
+             {"rotation", {tidy(rng_.uniform(-12, 12)), std::floor(rng_.uniform(0, 90)), 0}}}},
+           {"components",
+            {{"MeshFilter",
+              {{"primitive", "Cube"},
+               {"size", {tidy(size), tidy(size * 0.8), tidy(size * 0.9)}},
+               {"color",
+                {tidy(grey * 100) / 100, tidy(grey * 100) / 100, tidy(grey * 95) / 100, 1}}}},
+             {"MeshRenderer", Json::object()},
+             {"NavMeshObstacle", {{"size", {tidy(size), 3, tidy(size * 0.9)}}}}}}});
     }
   }
 

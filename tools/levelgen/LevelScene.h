@@ -18,6 +18,11 @@ struct Templates {
   // Components added to the drop-off trigger and to the stand-in mine trigger
   // and trees ("dropOff", "mineTrigger", "tree"), once the game has them.
   Json behaviours = Json::object();
+  // The headquarters template carries the drop-off and its "Depot" points.
+  bool campHasDropOff = false;
+  // Components (or their fields) added to the match manager's object: the
+  // references it takes from the scene, the level's other match components.
+  Json managerComponents = Json::object();
   // The match manager's operations the end-of-match buttons may call.
   std::set<std::string> managerOperations;
 };

@@ -29,6 +29,20 @@ std::string findTemplate(const fs::path& resources, const std::string& name) {
   return {};
 }
 
+// Whether an object of the template, or a child, is named `name`.
+bool holdsNamed(const Json& entry, const std::string& name) {
+  if (entry.value("name", std::string()) == name) return true;
+  for (const Json& child : entry.value("children", Json::array()))
+    if (holdsNamed(child, name)) return true;
+  return false;
+}
+
+bool campHasDropOff(const fs::path& resources) {
+  std::ifstream in(resources / "BatimentPrefab" / "QG.json");
+  if (!in) throw std::runtime_error("no headquarters template BatimentPrefab/QG");
+  return holdsNamed(Json::parse(in), "Depot1");
+}
+
 std::string resolve(const fs::path& resources, const Json& templates, const char* key) {
   const std::string name = templates.at(key).get<std::string>();
   std::string path = findTemplate(resources, name);
@@ -58,6 +72,8 @@ int main(int argc, char** argv) {
                                         t.at("treeModel").get<std::string>(),
                                         t.at("mineModel").get<std::string>(),
                                         table.at("behaviours"),
+                                        campHasDropOff(resources),
+                                        table.at("managerComponents"),
                                         table.at("managerOperations").get<std::set<std::string>>()};
     std::set<int> seen;
     for (const Json& level : table.at("levels")) {
