@@ -99,7 +99,8 @@ void GestionJeu::onStart() {
       findIfEmpty(holder, groupNames[i]);
       *groups[i] = textOf(holder);
     }
-    if (eng::Text* t = groups[i]->get()) t->text = "-";
+    if (eng::Text* t = groups[i]->get())
+      t->text.assign(1, '-');  // a literal trips GCC 12 -Wrestrict
   }
 
   actif = true;
