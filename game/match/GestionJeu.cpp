@@ -55,6 +55,8 @@ ENG_COMPONENT(GestionJeu, order::MatchManager) {
           "seconds until the video offer may show");
   t.field("endsByCounts", &GestionJeu::endsByCounts,
           "victory and defeat are decided by the counts; off for arenas and sandboxes");
+  t.field("sceneLevel", &GestionJeu::sceneLevel,
+          "campaign level (1-15) of a scene opened directly; 0: from a scene named NiveauN");
   t.op("ReturnToMenu", &GestionJeu::ReturnToMenu);
   t.op("FermerWIN", &GestionJeu::FermerWIN);
   t.op("FermerLOST", &GestionJeu::FermerLOST);

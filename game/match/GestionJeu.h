@@ -95,6 +95,9 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   bool endsByCounts =
       true;  // victory and defeat are decided; test arenas and sandboxes switch it off
   std::string sceneAsked;  // the scene the way out last asked for, "" none
+  // The campaign level (1-15) a scene stands for when it is opened directly;
+  // 0 reads it from a scene named "Niveau" and the number.
+  int32_t sceneLevel = 0;
 
   // Leaves the match for the main menu, or for the own village from an enemy one.
   void ReturnToMenu();

@@ -75,7 +75,8 @@ int32_t GestionJeu::levelOfScene(std::string_view sceneName) {
 void GestionJeu::startWithoutLoader() {
   // Without the level loader the record is not loaded, the level is not
   // known and the match state has not been reset.
-  const int32_t level = levelOfScene(world().sceneName());
+  const int32_t level =
+      sceneLevel >= 1 && sceneLevel <= kLastLevel ? sceneLevel : levelOfScene(world().sceneName());
   if (!StoredData::init || level == 0) return;
   StoredData::Init();
   niveau = level;
