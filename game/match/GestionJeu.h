@@ -151,6 +151,8 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   // One-second step of the frame: group sizes, end tests, queues, attack timer, frame rate.
   void oneSecondStep();
   void endTests();
+  // Shows or hides a scene object; a missing one is skipped.
+  static void show(const eng::Ref<eng::Object>& ref, bool visible);
   // Finds an empty reference by its object's name; a missing object is logged once.
   void findIfEmpty(eng::Ref<eng::Object>& ref, const char* name);
   void loadIfEmpty(eng::Template& tmpl, const char* path);

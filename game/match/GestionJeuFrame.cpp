@@ -21,9 +21,6 @@ constexpr int kFirstMeasuredStep = 4;  // the frame rate is measured from this o
 constexpr float kPanelAdsPeriod = 180;
 constexpr int32_t kPanelAdsGold = 400;
 
-void show(const eng::Ref<eng::Object>& ref, bool visible) {
-  if (eng::Object* o = ref.get()) o->setActive(visible);
-}
 bool shown(const eng::Ref<eng::Object>& ref) {
   const eng::Object* o = ref.get();
   return o && o->activeSelf();

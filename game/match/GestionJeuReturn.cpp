@@ -13,10 +13,6 @@ constexpr float kClickDelay = 0.1f;  // the click is heard before the scene goes
 constexpr int32_t kEnemyVillage = 101;
 constexpr int32_t kOwnVillage = 100;
 
-void show(const eng::Ref<eng::Object>& ref, bool visible) {
-  if (eng::Object* o = ref.get()) o->setActive(visible);
-}
-
 }  // namespace
 
 void GestionJeu::ReturnToMenu() {

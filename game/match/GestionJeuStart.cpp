@@ -27,14 +27,14 @@ constexpr int32_t kLastLevel = 15;
 constexpr int kMatchFrameRate = 60;
 constexpr const char* kNoName = "ENTER YOUR NAME";
 
-void show(const eng::Ref<eng::Object>& ref, bool visible) {
-  if (eng::Object* o = ref.get()) o->setActive(visible);
-}
-
 }  // namespace
 
 void GestionJeu::onCreate() {
   Canvas3D = world().find("Canvas3D");
+}
+
+void GestionJeu::show(const eng::Ref<eng::Object>& ref, bool visible) {
+  if (eng::Object* o = ref.get()) o->setActive(visible);
 }
 
 void GestionJeu::findIfEmpty(eng::Ref<eng::Object>& ref, const char* name) {
