@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Camera.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -17,6 +18,8 @@
 namespace {
 
 TEST(DemoCrowd, AThousandFiguresWalkTheirOwnRoundsAndTheCameraSeesAboutOneHundredAndFifty) {
+  // A fixed seed: how many of the scattered figures fall in view varies by draw.
+  eng::Random::setRunSeed(20261230);
   eng::test::Harness h;
   h.load("DemoCrowd");
   const auto* crowd = h.world().findComponent<DemoCrowd>();
