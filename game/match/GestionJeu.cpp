@@ -57,6 +57,24 @@ ENG_COMPONENT(GestionJeu, order::MatchManager) {
           "victory and defeat are decided by the counts; off for arenas and sandboxes");
   t.field("sceneLevel", &GestionJeu::sceneLevel,
           "campaign level (1-15) of a scene opened directly; 0: from a scene named NiveauN");
+  t.op("construireHute", &GestionJeu::construireHute);
+  t.op("construireSawMill", &GestionJeu::construireSawMill);
+  t.op("construireTower", &GestionJeu::construireTower);
+  t.op("construireForge", &GestionJeu::construireForge);
+  t.op("construireChaudron", &GestionJeu::construireChaudron);
+  t.op("ConfirmBuild", &GestionJeu::ConfirmBuild);
+  t.op("inverserMenuConstruction", &GestionJeu::inverserMenuConstruction);
+  t.op("inverserMenuOrc", &GestionJeu::inverserMenuOrc);
+  t.op("deleteBatiment", &GestionJeu::deleteBatiment);
+  t.op("ajouterEntraintementPeon", &GestionJeu::ajouterEntraintementPeon);
+  t.op("ajouterEntraintementWarrior", &GestionJeu::ajouterEntraintementWarrior);
+  t.op("ajouterEntraintementArcher", &GestionJeu::ajouterEntraintementArcher);
+  t.op("ajouterEntraintementBrut", &GestionJeu::ajouterEntraintementBrut);
+  t.op("ajouterEntraintementGort", &GestionJeu::ajouterEntraintementGort);
+  t.op("ajouterEntraintementTank", &GestionJeu::ajouterEntraintementTank);
+  t.op("ajouterEntraintementSpy", &GestionJeu::ajouterEntraintementSpy);
+  t.op("ajouterEntraintementMage", &GestionJeu::ajouterEntraintementMage);
+  t.op("ajouterEntraintementKaz", &GestionJeu::ajouterEntraintementKaz);
   t.op("ReturnToMenu", &GestionJeu::ReturnToMenu);
   t.op("FermerWIN", &GestionJeu::FermerWIN);
   t.op("FermerLOST", &GestionJeu::FermerLOST);

@@ -99,6 +99,34 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   // 0 reads it from a scene named "Niveau" and the number.
   int32_t sceneLevel = 0;
 
+  // Construction (GestionJeuConstruction.cpp). The order buttons test their
+  // condition, then construire pays and shows the placement ghost.
+  void construireHute();
+  void construireSawMill();
+  void construireTower();
+  void construireForge();
+  void construireChaudron();
+  void construire(int32_t type);
+  void ConfirmBuild();  // places the ordered building at the ghost
+  void inverserMenuConstruction();
+  void inverserMenuOrc();  // opens or closes the training menu
+  void returnVillage();    // one step of the camera's flight back to the base
+  void deleteBatiment();   // demolishes the building of the open panel
+
+  // Training (GestionJeuTraining.cpp): orders join one queue; the tick
+  // delivers the front unit beside the headquarters.
+  void ajouterEntraintementPeon();
+  void ajouterEntraintementWarrior();
+  void ajouterEntraintementArcher();
+  void ajouterEntraintementBrut();
+  void ajouterEntraintementGort();
+  void ajouterEntraintementTank();
+  void ajouterEntraintementSpy();
+  void ajouterEntraintementMage();
+  void ajouterEntraintementKaz();
+  void entrainer(int32_t type);
+  void GestionBatiment();  // the training tick
+
   // Leaves the match for the main menu, or for the own village from an enemy one.
   void ReturnToMenu();
   void FermerWIN();   // closes the victory menu

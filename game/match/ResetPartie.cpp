@@ -1,13 +1,14 @@
 // ResetPartie: the match state back to the values of a new match. Level,
 // language, village flags, live-unit counts, rally point, finished-building
 // flags and most interface flags are deliberately left as they are.
+#include "game/control/MultiSelectToggle.h"
 #include "game/match/GestionJeu.h"
 #include "game/persistence/StoredData.h"
 #include "game/units/ControlObjHandler.h"
 
 void GestionJeu::ResetPartie() {
   ControlObjHandler::control_handlers.clear();
-  // The selection lists (current, previous, the three control groups) are emptied here too.
+  MultiSelectToggle::clearAll();
 
   dt = 0;
   sawmill = 0;
