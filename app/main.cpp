@@ -20,6 +20,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/notify/Notifications.h"
 #include "engine/platform/Device.h"
@@ -50,8 +52,74 @@ struct Options {
   std::string screenshot;
   int atFrame = 1;
   bool digest = false;
-  std::string report;  // "" none, "-" standard output, else a file
+  std::string report;       // "" none, "-" standard output, else a file
+  std::string input;        // an input script to play, or ""
+  std::string recordInput;  // where to write the input that reached the game, or ""
+  bool secondsGiven = false;
 };
+
+// The files a run writes at its end, opened before it starts so that a bad
+// path is told at once, and the input script it plays.
+struct RunFiles {
+  std::ofstream reportFile;
+  std::ostream* report = nullptr;
+  std::ofstream recordFile;
+  std::optional<eng::InputScript> script;
+};
+
+// Exit status 2 with a message when a file cannot be opened or the script is bad.
+int openRunFiles(const Options& o, RunFiles& f) {
+  if (o.report == "-") {
+    f.report = &std::cout;
+  } else if (!o.report.empty()) {
+    f.reportFile.open(o.report, std::ios::out | std::ios::trunc);
+    if (!f.reportFile) {
+      std::fprintf(stderr, "vaskor: cannot write the report to \"%s\"\n", o.report.c_str());
+      return 2;
+    }
+    f.report = &f.reportFile;
+  }
+  if (!o.recordInput.empty()) {
+    f.recordFile.open(o.recordInput, std::ios::out | std::ios::trunc);
+    if (!f.recordFile) {
+      std::fprintf(stderr, "vaskor: cannot write the input to \"%s\"\n", o.recordInput.c_str());
+      return 2;
+    }
+  }
+  if (!o.input.empty()) {
+    try {
+      f.script = eng::InputScript::load(o.input);
+    } catch (const eng::InputScriptError& e) {
+      std::fprintf(stderr, "vaskor: input script \"%s\": %s\n", o.input.c_str(), e.what());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+// Writes the recorded input and the report at the end of a run; 1 when either fails.
+int finishRun(const Options& o, RunFiles& f, const eng::World& world,
+              const eng::InputRecorder* recorder) {
+  int status = 0;
+  if (recorder) {
+    f.recordFile << recorder->json();
+    f.recordFile.flush();
+    if (!f.recordFile) {
+      std::fprintf(stderr, "vaskor: cannot write the input to \"%s\"\n", o.recordInput.c_str());
+      status = 1;
+    }
+  }
+  if (f.report) {
+    std::fflush(stdout);  // the report comes after the run's own lines
+    *f.report << matchReport(world) << '\n';
+    f.report->flush();
+    if (!*f.report) {
+      std::fprintf(stderr, "vaskor: cannot write the report to \"%s\"\n", o.report.c_str());
+      status = 1;
+    }
+  }
+  return status;
+}
 
 // The first scene a player sees.
 constexpr const char* kFirstScene = "Demo";
@@ -99,23 +167,16 @@ uint64_t digestOf(const eng::World& world) {
 }
 
 int runHeadless(const Options& o) {
-  // The report file is opened first, so a bad path is told before a long run.
-  std::ofstream reportFile;
-  std::ostream* report = nullptr;
-  if (o.report == "-") {
-    report = &std::cout;
-  } else if (!o.report.empty()) {
-    reportFile.open(o.report, std::ios::out | std::ios::trunc);
-    if (!reportFile) {
-      std::fprintf(stderr, "vaskor: cannot write the report to \"%s\"\n", o.report.c_str());
-      return 2;
-    }
-    report = &reportFile;
-  }
+  RunFiles files;
+  if (const int status = openRunFiles(o, files)) return status;
   eng::AudioSystem::setOutput(eng::AudioOutput::Silent);  // no sound card needed
   eng::World world;
   eng::InputSystem::of(world);
   eng::Notifications::of(world);  // shows what fell due, from the first frame
+  std::optional<eng::InputRecorder> recorder;
+  if (!o.recordInput.empty()) recorder.emplace();
+  eng::InputScript::Playback playback;
+  if (files.script) playback = files.script->play(world);
   try {
     world.loadSceneNow(o.scene);
   } catch (const std::exception& e) {  // a LoadError, or anything else a bad file leads to
@@ -127,8 +188,10 @@ int runHeadless(const Options& o) {
   }
   const float frame = 1.0f / static_cast<float>(o.fps);
   const auto frames = static_cast<long long>(std::ceil(o.seconds * o.fps - 1e-9));
+  // Without --seconds a script's run lasts until all of it has reached the game.
+  const bool untilPlayed = files.script && !o.secondsGiven;
   long long ran = 0;
-  while (ran < frames && !eng::quitRequested()) {
+  while ((untilPlayed ? !playback.finished() : ran < frames) && !eng::quitRequested()) {
     world.step(frame);
     ++ran;
   }
@@ -136,19 +199,12 @@ int runHeadless(const Options& o) {
               world.time().unscaledTime(), ran);
   if (o.digest)
     std::printf("vaskor: digest %016llx\n", static_cast<unsigned long long>(digestOf(world)));
-  if (report) {
-    std::fflush(stdout);  // the report comes after the lines above
-    *report << matchReport(world) << '\n';
-    report->flush();
-    if (!*report) {
-      std::fprintf(stderr, "vaskor: cannot write the report to \"%s\"\n", o.report.c_str());
-      return 1;
-    }
-  }
-  return 0;
+  return finishRun(o, files, world, recorder ? &*recorder : nullptr);
 }
 
 int runWindowed(const Options& o) {
+  RunFiles files;
+  if (const int status = openRunFiles(o, files)) return status;
   eng::WindowOptions wo;
   wo.fullscreen = !o.windowed && o.screenshot.empty();
   parseSize(o.size, wo.width, wo.height);
@@ -167,6 +223,9 @@ int runWindowed(const Options& o) {
   world.time().setRunsInRealTime(true);  // frames are measured on the wall clock
   eng::InputSystem::of(world);
   eng::Notifications::of(world);
+  std::optional<eng::InputRecorder> recorder;
+  if (!o.recordInput.empty()) recorder.emplace();
+  if (files.script) files.script->play(world);
   try {
     eng::Renderer::install(world, *window);
     world.loadSceneNow(o.scene);
@@ -194,7 +253,7 @@ int runWindowed(const Options& o) {
     window->swap();
     if (shoot) break;
   }
-  return 0;
+  return finishRun(o, files, world, recorder ? &*recorder : nullptr);
 }
 
 }  // namespace
@@ -204,8 +263,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Vaskor RTS"};
   app.add_flag("--headless", o.headless, "Run without a window, on a simulated clock");
   app.add_option("--scene", o.scene, "Scene to start (a name under assets/scenes)");
-  app.add_option("--seconds", o.seconds, "Headless: seconds of game time to run")
-      ->check(CLI::NonNegativeNumber);
+  auto* seconds = app.add_option("--seconds", o.seconds,
+                                 "Headless: seconds of game time to run (with --input: until "
+                                 "the script has played, unless given)")
+                      ->check(CLI::NonNegativeNumber);
   app.add_option("--fps", o.fps, "Headless: frames per second of the simulated clock")
       ->check(CLI::Range(1, 1000));
   app.add_option("--seed", o.seed, "Seed of every random stream, to repeat a run");
@@ -223,9 +284,14 @@ int main(int argc, char** argv) {
   app.add_flag("--digest", o.digest,
                "Headless: print a fingerprint of every object's place at the end");
   app.add_option("--report", o.report,
-                 "Headless: write a one-line JSON summary of the match at the end to FILE "
+                 "Write a one-line JSON summary of the match to FILE when the run ends "
                  "(- for standard output)");
+  app.add_option("--input", o.input,
+                 "Play the input script FILE (timed taps, clicks, keys; see the README)");
+  app.add_option("--record-input", o.recordInput,
+                 "Write the input that reached the game to FILE as an input script");
   CLI11_PARSE(app, argc, argv);
+  o.secondsGiven = seconds->count() > 0;
 
   auto assets = findAssets(o.assets, argv[0]);
   if (!assets) {
@@ -255,10 +321,6 @@ int main(int argc, char** argv) {
   }
   eng::installQuitSignals();
 
-  if (!o.report.empty() && !o.headless) {
-    std::fprintf(stderr, "vaskor: --report needs --headless\n");
-    return 2;
-  }
   if (o.headless && o.scene.empty()) {
     std::fprintf(stderr, "vaskor: --headless needs --scene NAME\n");
     return 2;

@@ -28,6 +28,9 @@ int64_t newFinger() {
 
 InputInjector::InputInjector(World& world) : track_(InputSystem::of(world).newTrack()) {}
 
+InputInjector::InputInjector(std::shared_ptr<detail::InjectionTrack> track)
+    : track_(std::move(track)) {}
+
 InputInjector::~InputInjector() = default;
 
 InputInjector& InputInjector::tap(glm::vec2 at) {

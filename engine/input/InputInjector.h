@@ -24,6 +24,8 @@ class InjectionTrack;
 class InputInjector {
  public:
   explicit InputInjector(World& world);  // adds the world's InputSystem if missing
+  // Engine internals: gestures onto a track the caller plays itself (the input script player).
+  explicit InputInjector(std::shared_ptr<detail::InjectionTrack> track);
   ~InputInjector();
   InputInjector(const InputInjector&) = delete;
   InputInjector& operator=(const InputInjector&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/detail/InjectionTrack.h"
 #include "engine/input/detail/InputState.h"
+#include "engine/input/detail/ScriptPlayer.h"
 
 namespace eng {
 
@@ -18,10 +19,16 @@ InputSystem::~InputSystem() {
 void InputSystem::onPhase(Phase phase, World& world) {
   if (phase != Phase::Input) return;
   const Time& time = world.time();
+  for (auto& script : scripts_) script->play(time.unscaledTime());
+  std::erase_if(scripts_, [](const auto& s) { return s->finished(); });
   for (auto& track : tracks_) track->play(time.unscaledTime());
   // A track nobody can add to any more leaves once it has played out.
   std::erase_if(tracks_, [](const auto& t) { return t.use_count() == 1 && t->idle(); });
   detail::InputState::get().advanceFrame(time.unscaledTime(), time.unscaledDeltaTime());
+}
+
+void InputSystem::addScript(std::shared_ptr<detail::ScriptPlayer> player) {
+  scripts_.push_back(std::move(player));
 }
 
 std::shared_ptr<detail::InjectionTrack> InputSystem::newTrack() {

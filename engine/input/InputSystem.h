@@ -14,7 +14,8 @@ class World;
 
 namespace detail {
 class InjectionTrack;
-}
+class ScriptPlayer;
+}  // namespace detail
 
 class InputSystem : public Service {
  public:
@@ -28,8 +29,11 @@ class InputSystem : public Service {
 
   // Engine internals: a new line of gestures for an InputInjector, played in the input phase.
   std::shared_ptr<detail::InjectionTrack> newTrack();
+  // Engine internals: an input script, played in the input phase before the gestures.
+  void addScript(std::shared_ptr<detail::ScriptPlayer> player);
 
  private:
+  std::vector<std::shared_ptr<detail::ScriptPlayer>> scripts_;
   std::vector<std::shared_ptr<detail::InjectionTrack>> tracks_;
 };
 

@@ -29,7 +29,10 @@ void InputState::advanceFrame(double now, float delta) {
   for (Finger& f : fingers_) f.touch.phase = TouchPhase::Stationary;
 
   size_t applied = 0;
-  while (applied < queue_.size() && apply(queue_[applied], now)) ++applied;
+  while (applied < queue_.size() && apply(queue_[applied], now)) {
+    if (onApplied) onApplied(queue_[applied], now);
+    ++applied;
+  }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
 
   touches_.clear();

@@ -4,6 +4,7 @@
 // injector queue into it, InputSystem advances it once a frame.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,8 @@ class InputState {
   static InputState& get();
 
   void post(InputEvent event) { queue_.push_back(std::move(event)); }
+  // No event waits for a later input phase.
+  bool queueEmpty() const { return queue_.empty(); }
   // Forgets everything: queue, held keys and buttons, touches, the open keyboard.
   void reset();
 
@@ -43,6 +46,9 @@ class InputState {
   const std::vector<Touch>& touches() const { return touches_; }
 
   bool touchSupported = false;
+  // Told of each event as the input phase applies it, with that frame's unscaled time
+  // (the input recorder). Empty when nobody records.
+  std::function<void(const InputEvent&, double unscaledNow)> onApplied;
   // Axis names already logged as unknown.
   std::set<std::string, std::less<>> unknownAxes;
 
