@@ -51,8 +51,9 @@ if [[ $(wc -l <"$data/report.json") -ne 1 ]] || ! grep -qE "^\{$keys\}$" "$data/
 else echo "ok: the report file holds the one-line report"; fi
 expect "a report that cannot be written is refused before the run" 2 "cannot write the report to" \
   "$vaskor" --headless --scene Demo --seconds 1 --report "$data/none/report.json" --data-dir "$data"
-expect "--report needs --headless" 2 "--report needs --headless" \
-  "$vaskor" --scene Demo --report - --data-dir "$data"
+# A window writes its report when the game exits; a bad path is told before the window opens.
+expect "a window's report that cannot be written is refused at once" 2 "cannot write the report to" \
+  "$vaskor" --scene Demo --windowed --report "$data/none/report.json" --data-dir "$data"
 # The same seed and input repeat a run; another seed does not.
 digest() { "$vaskor" --headless --scene Demo --seconds 3 --seed "$1" --digest --data-dir "$data" | grep digest; }
 a=$(digest 11); b=$(digest 11); c=$(digest 12)
