@@ -233,6 +233,9 @@ int runWindowed(const Options& o) {
     std::fprintf(stderr, "vaskor: cannot start scene \"%s\": %s\n", o.scene.c_str(), e.what());
     return 1;
   }
+  // Whatever drives the window from outside (a test sending X events) waits for this line.
+  std::printf("vaskor: scene %s running in a window\n", o.scene.c_str());
+  std::fflush(stdout);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   for (long long frame = 1; !eng::quitRequested(); ++frame) {
