@@ -70,4 +70,16 @@ grep -qE '^\{"scene":"Niveau2","niveau":2,.*"maxLevel":[0-9]+\}$' <<<"$report" &
   --report "$data/replayed.json" >"$data/replay.log" 2>&1 &&
   grep -q '"scene":"Niveau2"' "$data/replayed.json" && echo "ok: the recording replays headless" ||
   { echo "FAIL: the recording does not replay"; cat "$data/replay.log"; fail=1; }
+
+# A script plays in a window too (the screenshot ends the run after its frame).
+echo '[{"time": 0.2, "kind": "click", "at": [100, 120], "button": "right"},
+       {"time": 0.3, "kind": "tap", "at": [700, 50]}]' >"$data/script.json"
+ASAN_OPTIONS=detect_leaks=0 "$vaskor" --windowed --size 800x480 --scene Niveau2 --data-dir "$data" \
+  --input "$data/script.json" --record-input "$data/played.json" \
+  --screenshot "$data/shot.png" --at-frame 60 >"$data/log" 2>&1 || {
+  echo "FAIL: the scripted window run ended badly"; cat "$data/log"; fail=1; }
+grep -q '"kind":"press","at":\[100,120\],"button":1}' "$data/played.json" &&
+  grep -q '"kind":"press","finger":0,"at":\[700,50\]}' "$data/played.json" &&
+  echo "ok: a script plays in a window" ||
+  { echo "FAIL: the script did not reach the game in a window"; cat "$data/played.json"; fail=1; }
 exit $fail
