@@ -69,6 +69,15 @@ struct RunFiles {
 
 // Exit status 2 with a message when a file cannot be opened or the script is bad.
 int openRunFiles(const Options& o, RunFiles& f) {
+  // The script is read first: a recording may be written over the file it came from.
+  if (!o.input.empty()) {
+    try {
+      f.script = eng::InputScript::load(o.input);
+    } catch (const eng::InputScriptError& e) {
+      std::fprintf(stderr, "vaskor: input script \"%s\": %s\n", o.input.c_str(), e.what());
+      return 2;
+    }
+  }
   if (o.report == "-") {
     f.report = &std::cout;
   } else if (!o.report.empty()) {
@@ -83,14 +92,6 @@ int openRunFiles(const Options& o, RunFiles& f) {
     f.recordFile.open(o.recordInput, std::ios::out | std::ios::trunc);
     if (!f.recordFile) {
       std::fprintf(stderr, "vaskor: cannot write the input to \"%s\"\n", o.recordInput.c_str());
-      return 2;
-    }
-  }
-  if (!o.input.empty()) {
-    try {
-      f.script = eng::InputScript::load(o.input);
-    } catch (const eng::InputScriptError& e) {
-      std::fprintf(stderr, "vaskor: input script \"%s\": %s\n", o.input.c_str(), e.what());
       return 2;
     }
   }

@@ -33,6 +33,12 @@ for length in "--seconds 6" ""; do
   same "the recording replays to the same report (${length:-until played})" "$data/played.json" "$data/replayed.json"
 done
 echo "report: $(cat "$data/played.json")"
+# A recording may be written over the script it plays.
+cp "$data/rec.json" "$data/again.json"
+run "$data/again-report.json" --input "$data/again.json" --record-input "$data/again.json"
+same "a recording over its own script replays alike" "$data/played.json" "$data/again-report.json"
+if cmp -s "$data/rec.json" "$data/again.json"; then echo "ok: and records the same events"
+else echo "FAIL: the recording of a recording differs"; fail=1; fi
 
 # The recording holds what reached the game, in the script's own form.
 expect_line() {  # what, pattern
