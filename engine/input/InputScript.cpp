@@ -75,7 +75,7 @@ class EventReader {
                        detail::kindNames());
     e.kind = *k;
     kindName_ = std::string(detail::kindName(e.kind));
-    e.time = number("time", 0.0, "must be a number of seconds, 0 or more", true);
+    e.time = number("time", 0.0, "must be a number of seconds, 0 or more");
     for (const auto& [key, value] : entry_.items()) {
       if (key == "time" || key == "kind") continue;
       const auto allowed = fieldsOf(e.kind);
@@ -122,20 +122,19 @@ class EventReader {
         break;
       case Kind::Hold:
         e.at = point("at");
-        e.seconds = static_cast<float>(
-            number("seconds", 0.0, "must be a number of seconds, 0 or more", true));
+        e.seconds =
+            static_cast<float>(number("seconds", 0.0, "must be a number of seconds, 0 or more"));
         break;
       case Kind::Pinch:
         e.at = point("at");
         e.fromDistance = static_cast<float>(
-            number("fromDistance", 0.0, "must be a distance in pixels, 0 or more", true));
+            number("fromDistance", 0.0, "must be a distance in pixels, 0 or more"));
         e.toDistance = static_cast<float>(
-            number("toDistance", 0.0, "must be a distance in pixels, 0 or more", true));
+            number("toDistance", 0.0, "must be a distance in pixels, 0 or more"));
         e.frames = frames(true);
         break;
       case Kind::Wheel:
-        e.notches =
-            static_cast<float>(number("notches", -1e9, "must be a number of notches", true));
+        e.notches = static_cast<float>(number("notches", -1e9, "must be a number of notches"));
         break;
       case Kind::Key:
         readKey(e);
@@ -208,8 +207,7 @@ class EventReader {
   }
 
   // A finite number at least `min`; `rule` says what it must be.
-  double number(std::string_view field, double min, const std::string& rule, bool need) const {
-    if (!need && !has(field)) return 0.0;
+  double number(std::string_view field, double min, const std::string& rule) const {
     const Json& v = required(field);
     if (!v.is_number()) fail(field, rule);
     const double d = v.get<double>();
