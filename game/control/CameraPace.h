@@ -18,6 +18,12 @@ inline float referencePixels(float pixels) {
   return density > 0 ? pixels * kReferenceDensity / density : pixels;
 }
 
+// Pixels of the screen for pixels of the reference density.
+inline float screenPixels(float referencePixels) {
+  const float density = eng::screen().density;
+  return density > 0 ? referencePixels * density / kReferenceDensity : referencePixels;
+}
+
 // Seconds a gesture's distance is multiplied by: the reference frame, so that
 // the camera follows the finger's path whatever the rate; 0 while time stands still.
 inline float gestureSeconds(float frameTime) {

@@ -57,12 +57,6 @@ void setHeight(eng::Transform& camera, glm::vec3& p, float height) {
   camera.setEulerAngles({SelectionBehavior::pitchFor(height), e.y, e.z});
 }
 
-// Pixels of the screen's density for one of 160 dpi.
-float screenPixels(float referencePixels) {
-  const float density = eng::screen().density;
-  return density > 0 ? referencePixels * density / camerapace::kReferenceDensity : referencePixels;
-}
-
 void applyTouchEnd(SelectionBehavior& s, int32_t id) {
   if (id == s.id1) s.id1 = -1;
   if (id == s.id2) s.id2 = -1;
@@ -136,7 +130,7 @@ bool SelectionBehavior::moveCamera() {
     bool edgeLeft = false, edgeRight = false, edgeUp = false, edgeDown = false;
     if (mouseMoved_ && !Input::hasOnScreenKeyboard() &&
         eng::Settings::flag(kEdgeScrollSetting, true)) {
-      const float margin = screenPixels(kEdgeMargin);
+      const float margin = camerapace::screenPixels(kEdgeMargin);
       const eng::Screen& screen = eng::screen();
       edgeLeft = pointer.x <= margin;
       edgeRight = pointer.x >= static_cast<float>(screen.width) - 1 - margin;
