@@ -298,33 +298,29 @@ struct WheelCase {
   float notches;
   int turns;
   float height;
+  float pitch;  // degrees
 };
 
 class CameraWheel : public testing::TestWithParam<WheelCase> {};
 
-TEST_P(CameraWheel, EachNotchMovesTheHeightTheSameAtAnyRateWithinItsBounds) {
+TEST_P(CameraWheel, EachNotchMovesTheHeightAtAnyRateWithinItsBoundsAndThePitchFollows) {
   const WheelCase& c = GetParam();
   CameraRig rig(c.fps);
   InputInjector in(rig.h.world());
   for (int i = 0; i < c.turns; ++i) in.wheel(c.notches).wait(1);
   rig.playOut(in, 2);
   EXPECT_NEAR(rig.position().y, c.height, 1e-3);
-  EXPECT_NEAR(rig.pitch(), SelectionBehavior::pitchFor(c.height), 1e-3);
+  EXPECT_NEAR(rig.pitch(), c.pitch, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Notches, CameraWheel,
-                         testing::Values(WheelCase{"OneUp", 60, 1, 1, 50 + 500 / 60.0f},
-                                         WheelCase{"OneUpAt30fps", 30, 1, 1, 50 + 500 / 60.0f},
-                                         WheelCase{"TwoNotchesInAFrame", 60, 2, 1,
-                                                   50 + 1000 / 60.0f},
-                                         WheelCase{"DownToTheLowest", 60, -1, 6, 20},
-                                         WheelCase{"UpToTheHighest", 30, 1, 10, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CameraPitch, Is45At20And85At100) {
-  EXPECT_FLOAT_EQ(SelectionBehavior::pitchFor(20), 45);
-  EXPECT_FLOAT_EQ(SelectionBehavior::pitchFor(100), 85);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Notches, CameraWheel,
+    testing::Values(WheelCase{"OneUp", 60, 1, 1, 50 + 500 / 60.0f, 60 + 250 / 60.0f},
+                    WheelCase{"OneUpAt30fps", 30, 1, 1, 50 + 500 / 60.0f, 60 + 250 / 60.0f},
+                    WheelCase{"TwoNotchesInAFrame", 60, 2, 1, 50 + 1000 / 60.0f, 60 + 500 / 60.0f},
+                    WheelCase{"DownToTheLowest", 60, -1, 6, 20, 45},
+                    WheelCase{"UpToTheHighest", 30, 1, 10, 100, 85}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PinchCase {
   const char* name;
