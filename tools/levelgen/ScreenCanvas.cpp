@@ -272,7 +272,7 @@ Json endMenu(const std::string& name, const std::string& title, const char* clos
   return {{"name", name},
           {"active", false},
           {"components",
-           {{"RectTransform", rect(400, 240, 360, 220)},
+           {{"RectTransform", anchored(0.5f, 0.5f, 0, 0, 360, 220)},
             {"Image", {{"color", {0.12, 0.1, 0.08, 0.85}}}}}},
           {"children",
            Json::array({text("Title", title, 36, rect(180, 160, 340, 60)),
@@ -317,9 +317,9 @@ Json screenCanvas(const std::set<std::string>& operations) {
   children.push_back(trainingMenu(operations));
   children.push_back(constructionMenu(operations));
   children.push_back(plain("MenuPause", false, fill()));
-  children.push_back(plain("VillageName", false, rect(400, 240, 360, 160)));
-  children.push_back(plain("InfoAttack", false, rect(400, 240, 360, 160)));
-  children.push_back(plain("PanelAds", false, rect(400, 240, 360, 160)));
+  children.push_back(plain("VillageName", false, anchored(0.5f, 0.5f, 0, 0, 360, 160)));
+  children.push_back(plain("InfoAttack", false, anchored(0.5f, 0.5f, 0, 0, 360, 160)));
+  children.push_back(plain("PanelAds", false, anchored(0.5f, 0.5f, 0, 0, 360, 160)));
   children.push_back(endMenu("MenuWIN", "VICTORY", "FermerWIN", operations));
   children.push_back(endMenu("MenuLOST", "DEFEAT", "FermerLOST", operations));
   return {{"name", "Canvas"}, {"components", {{"Canvas", Json::object()}}}, {"children", children}};
