@@ -9,6 +9,13 @@ set -u
 vaskor=$1
 [[ -n "${DISPLAY:-}" ]] || { echo "skipped: no display (make test starts one)"; exit 77; }
 command -v xdotool >/dev/null || { echo "skipped: xdotool is missing (scripts/setup-deps)"; exit 77; }
+# X events go to the window under the pointer: on a display shared with other
+# tests' windows (or a desktop's) ours could be covered. A private one it is.
+if [[ -z ${WINDOW_INPUT_PRIVATE_DISPLAY:-} ]]; then
+  command -v Xvfb >/dev/null || { echo "skipped: Xvfb is missing (scripts/setup-deps)"; exit 77; }
+  here=$(cd "$(dirname "$0")" && pwd)
+  exec env -u DISPLAY WINDOW_INPUT_PRIVATE_DISPLAY=1 "$here/../../scripts/with-display" "$0" "$@"
+fi
 data=$(mktemp -d)
 pid=
 trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
