@@ -63,6 +63,44 @@ int GameProcess::quit() {
   return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+PrivateDisplay::PrivateDisplay() {
+  if (const char* d = std::getenv("DISPLAY")) before_ = d;
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
+  char pattern[] = "/tmp/vaskor-display-XXXXXX";
+  const int fd = mkstemp(pattern);
+  if (fd < 0) return;
+  close(fd);
+  const std::string file = pattern;
+  const std::string command = "exec " VASKOR_SOURCE_ASSETS "/../scripts/with-display sh -c "
+                              "'echo \"$DISPLAY\" >" +
+                              file + "; exec sleep 100000'";
+  group_ = fork();
+  if (group_ == 0) {
+    setsid();  // its own process group, so that the display goes with it
+    unsetenv("DISPLAY");
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int i = 0; i < 200 && name_.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(file);
+    std::getline(in, name_);
+  }
+  std::remove(file.c_str());
+  if (!name_.empty()) setenv("DISPLAY", name_.c_str(), 1);
+}
+
+PrivateDisplay::~PrivateDisplay() {
+  if (group_ > 0) {
+    kill(-group_, SIGTERM);
+    waitpid(group_, nullptr, 0);
+  }
+  if (before_.empty())
+    unsetenv("DISPLAY");
+  else
+    setenv("DISPLAY", before_.c_str(), 1);
+}
+
 bool haveXdotool() {
   return std::system("command -v xdotool >/dev/null 2>&1") == 0;
 }

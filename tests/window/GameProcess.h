@@ -30,6 +30,23 @@ class GameProcess {
   std::filesystem::path log_;
 };
 
+// A display of this test's own (a private Xvfb started by scripts/with-display), made the
+// process's DISPLAY while it lives: X events go to the window under the pointer, and on a
+// shared display another test's window could cover the game's.
+class PrivateDisplay {
+ public:
+  PrivateDisplay();
+  ~PrivateDisplay();
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+  // The display's name (":93"), or "" when none could be started.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t group_ = -1;
+  std::string name_, before_;
+};
+
 // True when xdotool is there to send X events.
 bool haveXdotool();
 // Runs xdotool with the arguments; true when it succeeded.
