@@ -120,6 +120,27 @@ TEST_F(Construction, AnOrderNeedsTheWholeCostAndPaysItAtOnce) {
   }
 }
 
+TEST_F(Construction, AnOrderMovesTheTutorialOnFromItsOwnStepAndPostponesTheVideoOffer) {
+  struct Case {
+    int32_t kind, before, after;
+  };
+  const Case cases[] = {{1, 9, 10}, {1, 10, 10}, {2, 11, 12}, {2, 9, 9},
+                        {3, 9, 9},  {4, 12, 13}, {5, 12, 12}};
+  for (const Case& c : cases) {
+    GestionJeu::BuildBat = 0;
+    GestionJeu::ressourceOR = 1000;
+    GestionJeu::ressourceBOIS = 1000;
+    StoredData::tutorial = c.before;
+    manager_->waitBeforePanelAds = 2;
+    manager_->construire(c.kind);
+    EXPECT_EQ(StoredData::tutorial, c.after) << "kind " << c.kind << " at step " << c.before;
+    EXPECT_EQ(manager_->waitBeforePanelAds, 5) << "kind " << c.kind;
+  }
+  manager_->waitBeforePanelAds = 60;
+  manager_->construire(1);
+  EXPECT_EQ(manager_->waitBeforePanelAds, 60) << "a later offer stays where it is";
+}
+
 TEST_F(Construction, HutsAndTowersCountAtTheOrderAndAPlacementCannotBeAbandoned) {
   const int32_t huts = GestionJeu::nbHute, towers = GestionJeu::nbTower;
   GestionJeu::ressourceOR = 10000;
@@ -337,6 +358,7 @@ TEST(RisingBuilding, EachKindIsReplacedByItsFinishedBuildingAndTheUniqueOnesSetT
     EXPECT_NEAR(done->transform().eulerAngles().y, 90, 0.01f) << "turned like the rise";
     auto* building = done->get<ControlBatimentHandler>();
     ASSERT_TRUE(building);
+    EXPECT_TRUE(done->get<eng::NavMeshObstacle>()) << c.finished << " blocks the way";
     EXPECT_EQ(building->typeObjet, c.typeObjet);
     EXPECT_EQ(building->numeroBatiment, 42);
     if (c.finishedFlag) {

@@ -104,6 +104,10 @@ TEST_F(Training, AnOrderNeedsTheWholeCostAndTakesItsKindsTime) {
   GestionJeu::ressourceOR = 100000;
   manager_->entrainer(9);
   EXPECT_EQ(GestionJeu::ressourceOR, 100000) << "no such kind";
+
+  manager_->waitBeforePanelAds = 1;
+  manager_->ajouterEntraintementSpy();
+  EXPECT_EQ(manager_->waitBeforePanelAds, 5) << "an order postpones the video offer";
 }
 
 TEST_F(Training, APeonIsDeliveredAtTheSixteenthTickBesideTheCampTurnedLikeTheManager) {
