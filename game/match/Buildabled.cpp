@@ -46,7 +46,12 @@ void Buildabled::onStart() {
 void Buildabled::onUpdate() {
   const glm::vec2 pointer = eng::Input::mousePosition();
   mouvePos = glm::vec3(pointer, 0);
-  if (initPos) initPos = false;
+  if (initPos) {
+    // A new order: what the ghost learnt at the last place says nothing of this one.
+    initPos = false;
+    colliderOK = 0;
+    navmeshOK = false;
+  }
 
   buildable = navmeshOK && colliderOK > 5;
   if (buildable != oldBuildable) {

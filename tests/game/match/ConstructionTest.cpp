@@ -233,6 +233,22 @@ TEST_F(Construction, TheGhostIsGreenOnlyOnFreeWalkableGround) {
   EXPECT_EQ(countNamed("HuteTmp"), 0);
 }
 
+TEST_F(Construction, ANewOrdersGhostStartsRedWhereverTheLastOneWasGreen) {
+  orderHuteAt({0, 0, -5});
+  ASSERT_TRUE(GestionJeu::cleanArea);
+  manager_->ConfirmBuild();
+  in_.moveMouse(screenPointOf({-20, 0, -18}));  // onto the tree
+  h_.step(2);
+  manager_->construireHute();
+  h_.step();
+  EXPECT_FALSE(ghost_->buildable) << "the last place's contacts do not count here";
+  EXPECT_FALSE(GestionJeu::cleanArea);
+  in_.keyPress(eng::KeyCode::Space);
+  h_.step(2);
+  EXPECT_EQ(GestionJeu::BuildBat, 1) << "no hut on the tree";
+  EXPECT_EQ(countNamed("HuteTmp"), 1) << "only the first one";
+}
+
 TEST_F(Construction, TheGhostTurnsGreenAfterMoreThanFiveGroundContactsInARow) {
   orderHuteAt({0, 0, -5});
   ASSERT_TRUE(ghost_->buildable);
