@@ -233,6 +233,37 @@ TEST_F(Construction, TheGhostIsGreenOnlyOnFreeWalkableGround) {
   EXPECT_EQ(countNamed("HuteTmp"), 0);
 }
 
+TEST_F(Construction, SpaceReturnAndOnADesktopTheMouseButtonConfirm) {
+  struct Case {
+    const char* what;
+    bool phone;
+    int key;  // 0: the main mouse button instead
+    bool placed;
+  };
+  const Case cases[] = {{"Space", false, eng::KeyCode::Space, true},
+                        {"Return", false, eng::KeyCode::Return, true},
+                        {"the mouse button", false, 0, true},
+                        {"Space on a phone", true, eng::KeyCode::Space, true},
+                        {"a finger on a phone", true, 0, false}};
+  float x = -25;
+  for (const Case& c : cases) {
+    eng::screen().hasOnScreenKeyboard = c.phone;
+    const glm::vec3 spot{x, 0, -5};
+    x += 12;
+    orderHuteAt(spot);
+    GestionJeu::cleanArea = true;  // a phone learns it at the top of the screen
+    if (c.key != 0)
+      in_.keyPress(c.key);
+    else
+      in_.click(screenPointOf(spot));
+    h_.step(3);
+    EXPECT_EQ(GestionJeu::BuildBat, c.placed ? 0 : 1) << c.what;
+    GestionJeu::BuildBat = 0;
+  }
+  eng::screen().hasOnScreenKeyboard = false;
+  EXPECT_EQ(countNamed("HuteTmp"), 4);
+}
+
 TEST_F(Construction, ANewOrdersGhostStartsRedWhereverTheLastOneWasGreen) {
   orderHuteAt({0, 0, -5});
   ASSERT_TRUE(GestionJeu::cleanArea);
