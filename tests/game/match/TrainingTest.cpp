@@ -210,7 +210,8 @@ TEST(TrainingTick, RunsEveryShortStepInALevelEverySecondInTheOwnVillageAndNeverI
 TEST_F(Training, ADeliveryWithoutItsTemplateIsLoggedAndTheQueueGoesOn) {
   eng::LogCapture log;
   manager_->accelerer = 10;
-  manager_->ajouterEntraintementWarrior();  // no warrior template here
+  manager_->warrior = eng::Template::load("Test/BrokenEffect");  // its model does not exist
+  manager_->ajouterEntraintementWarrior();
   manager_->ajouterEntraintementPeon();
   manager_->GestionBatiment();
   manager_->GestionBatiment();
@@ -222,6 +223,27 @@ TEST_F(Training, ADeliveryWithoutItsTemplateIsLoggedAndTheQueueGoesOn) {
   for (const std::string& line : log.lines())
     told = told || line.find("GestionJeu#GestionBatiment") != std::string::npos;
   EXPECT_TRUE(told);
+}
+
+TEST(TrainingInALevel, APeonOrderedInACampaignMapIsDeliveredAndWalksToTheRallyPoint) {
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 2;
+  eng::test::Harness h{30};
+  h.load("Niveau2");
+  h.step(2);
+  GestionJeu* m = h.component<GestionJeu>("GestionJeu");
+  ASSERT_TRUE(m);
+  const int32_t peons = GestionJeu::nbPeonActif;
+  const int32_t rallyX = GestionJeu::posXPerso;
+  m->ajouterEntraintementPeon();
+  EXPECT_EQ(GestionJeu::ressourceOR, 450 - 75);
+  h.runSeconds(3.0);
+  EXPECT_EQ(GestionJeu::nbPeonActif, peons) << "16 ticks of 0.2 s and more";
+  h.runSeconds(1.0);
+  EXPECT_EQ(GestionJeu::nbPeonActif, peons + 1);
+  EXPECT_EQ(GestionJeu::nbPeon, 0);
+  EXPECT_EQ(GestionJeu::posXPerso, rallyX + 7) << "it took the next rally point";
+  m->stopWorker();
 }
 
 }  // namespace
