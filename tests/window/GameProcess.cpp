@@ -71,7 +71,8 @@ PrivateDisplay::PrivateDisplay() {
   if (fd < 0) return;
   close(fd);
   const std::string file = pattern;
-  const std::string command = "exec " VASKOR_SOURCE_ASSETS "/../scripts/with-display sh -c "
+  const std::string command = "exec " VASKOR_SOURCE_ASSETS
+                              "/../scripts/with-display sh -c "
                               "'echo \"$DISPLAY\" >" +
                               file + "; exec sleep 100000'";
   group_ = fork();

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include <glm/vec2.hpp>
 #include <sys/types.h>
+#include <glm/vec2.hpp>
 
 namespace eng::test {
 
