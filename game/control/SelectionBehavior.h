@@ -74,4 +74,14 @@ class SelectionBehavior : public eng::Behaviour {
   void startCamera();
   // Glide, keys, wheel, fingers and pan, then the pinch. True when the pinch owns the frame.
   bool moveCamera();
+
+  // SelectionBehavior.cpp
+  void tapTiming();
+  void adoptSelectedTarget();
+  void tapAndPress(const eng::RaycastHit& hit);
+  // The double tap's tutorial steps, then its orders when it released on `hit`.
+  void doubleTapOrders(const eng::RaycastHit* hit);
+  // Orders for the selection toward what the pointer hit.
+  void giveOrders(const eng::RaycastHit& hit);
+  static void orderTutorialSteps(const eng::Object* hitObject);
 };

@@ -180,7 +180,17 @@ class Builder {
          {"components",
           {{"Camera",
             {{"fieldOfView", field<double>(c, "fieldOfView")},
-             {"farClip", field<double>(c, "farClip")}}}}}});
+             {"farClip", field<double>(c, "farClip")}}},
+           {"MultiSelectToggle", Json::object()},
+           {"SelectionBehavior",
+            {{"SelectionZone", "/SelectionZone"},
+             {"SelectionZoneMulti", "/ZoneSelectionMultiple"}}}}}});
+    // The ground markers of the selection: where an order goes, where a rectangle began.
+    for (const char* marker : {"SelectionZone", "ZoneSelectionMultiple"})
+      add({{"name", marker},
+           {"active", false},
+           {"components",
+            {{"ModelInstance", {{"model", "Models/Ring"}}}, {"ZoneSelection", Json::object()}}}});
     add({{"name", "Sun"},
          {"transform", {{"rotation", {55, 35, 0}}}},
          {"components", {{"DirectionalLight", Json::object()}}}});
