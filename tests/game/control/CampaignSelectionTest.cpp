@@ -1,0 +1,78 @@
+// Selection and orders on a campaign map as it ships: the camera carries both
+// components, the markers are found, and the Peons in sight go to the mine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Camera.h"
+#include "engine/core/World.h"
+#include "engine/input/InputInjector.h"
+#include "game/control/MultiSelectToggle.h"
+#include "game/control/SelectionBehavior.h"
+#include "game/control/ZoneSelection.h"
+#include "game/match/GestionJeu.h"
+#include "game/units/ControlObjHandler.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+glm::vec2 screenOf(glm::vec3 world) {
+  const glm::vec3 s = eng::Camera::main()->worldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+TEST(CampaignSelection, ARectangleTakesThePeonsInSightAndADoubleTapOnTheMineSendsThemThere) {
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 2;
+  eng::test::Harness h{60};
+  h.load("Niveau2");
+  h.runSeconds(0.5);
+
+  const auto* selection = h.component<SelectionBehavior>("Main Camera");
+  ASSERT_NE(selection, nullptr);
+  ASSERT_NE(h.component<MultiSelectToggle>("Main Camera"), nullptr);
+  EXPECT_TRUE(selection->zoneSelection);
+  EXPECT_TRUE(selection->zoneSelectionMulti);
+  EXPECT_FALSE(selection->zoneSelection->object().activeSelf());
+
+  std::vector<eng::Object*> peons;
+  glm::vec2 low{1e9f}, high{-1e9f};
+  for (const auto& entry : ControlObjHandler::control_handlers) {
+    eng::Object* o = entry.get();
+    if (!o || o->get<ControlObjHandler>()->typePerso != TypePerso::Peon) continue;
+    peons.push_back(o);
+    const glm::vec2 at = screenOf(o->transform().position());
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  ASSERT_GE(peons.size(), 2u);
+  ASSERT_GT(low.x, 10.0f);
+  ASSERT_LT(high.y, 470.0f);
+
+  eng::InputInjector in{h.world()};
+  const auto play = [&] {
+    while (!in.idle()) h.step();
+    h.step();
+  };
+  in.mouseDrag(low - glm::vec2(8), high + glm::vec2(8), 10);
+  play();
+  for (eng::Object* p : peons)
+    EXPECT_NE(std::find(MultiSelectToggle::currently_selected.begin(),
+                        MultiSelectToggle::currently_selected.end(), eng::Ref<eng::Object>(p)),
+              MultiSelectToggle::currently_selected.end());
+  ASSERT_TRUE(selection->getSelectedTarget());
+  h.step(30);
+
+  eng::Object* mine = h.find("TriggerMine");
+  ASSERT_NE(mine, nullptr);
+  const glm::vec2 onMine = screenOf(mine->transform().position() + glm::vec3(0, 2, 0));
+  in.click(onMine).click(onMine);
+  play();
+  for (eng::Object* p : peons) {
+    const ControlObjHandler& peon = *p->get<ControlObjHandler>();
+    EXPECT_EQ(peon.mode, Mode::MoveToRessource);
+    EXPECT_EQ(peon.ObjRessource.get(), mine);
+  }
+}
+
+}  // namespace
