@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
@@ -74,5 +75,28 @@ TEST(CampaignSelection, ARectangleTakesThePeonsInSightAndADoubleTapOnTheMineSend
     EXPECT_EQ(peon.ObjRessource.get(), mine);
   }
 }
+
+// Every map, as loaded: the camera's components and both markers, hidden.
+class CampaignScenes : public testing::TestWithParam<int> {};
+
+TEST_P(CampaignScenes, TheCameraCarriesTheSelectionAndBothMarkersStandHidden) {
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = GetParam();
+  eng::test::Harness h{30};
+  h.load("Niveau" + std::to_string(GetParam()));
+  ASSERT_NE(h.component<MultiSelectToggle>("Main Camera"), nullptr);
+  const auto* selection = h.component<SelectionBehavior>("Main Camera");
+  ASSERT_NE(selection, nullptr);
+  for (const eng::Ref<eng::Object>* marker :
+       {&selection->SelectionZone, &selection->SelectionZoneMulti}) {
+    ASSERT_TRUE(*marker);
+    EXPECT_FALSE((*marker)->activeSelf());
+    EXPECT_NE((*marker)->get<ZoneSelection>(), nullptr);
+  }
+  EXPECT_EQ(selection->SelectionZone->name(), "SelectionZone");
+  EXPECT_EQ(selection->SelectionZoneMulti->name(), "ZoneSelectionMultiple");
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignScenes, testing::Range(1, 16));
 
 }  // namespace

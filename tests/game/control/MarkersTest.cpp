@@ -55,6 +55,19 @@ TEST_P(Markers, TheRingGrowsToTenInAThirdOfASecondAndTheMultiMarkerDriftsAsFarAt
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, Markers, testing::Values(30, 60, 144));
 
+class MarkerLookup : public SelectionField {};
+
+TEST_F(MarkerLookup, WithoutItsFieldTheMultiMarkerIsFoundByNameThoughItStartsHidden) {
+  SelectionBehavior& b = behaviour();
+  ASSERT_TRUE(b.zoneSelection);
+  EXPECT_FALSE(b.zoneSelection->object().activeSelf());
+  b.SelectionZoneMulti.reset();
+  b.zoneSelectionMulti.reset();
+  b.onStart();
+  ASSERT_TRUE(b.zoneSelectionMulti);
+  EXPECT_EQ(b.SelectionZoneMulti->name(), "ZoneSelectionMultiple");
+}
+
 class Indicator : public SelectionField {};
 
 TEST_F(Indicator, LiesFlatOnGroundNamedTerrainOrPlatformSlopedOnlyAndNotThroughIgnoredLayers) {
