@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ExecutionOrder.h"
 #include "game/audio/SoundManager.h"
 #include "game/control/MenuLock.h"
@@ -156,7 +157,8 @@ void MultiSelectToggle::onInterface() {
     yStartPos = height - pointer.y;
     timeClick = now;
     modeSelection = false;
-    modeSelectionPossible = true;
+    // A press on a button or panel never becomes a rectangle.
+    modeSelectionPossible = !eng::UiSystem::of(world()).isPointerOverControl();
     rectanglePending_ = true;
   }
   if (!eng::Input::getMouseButton(0)) return;

@@ -78,7 +78,11 @@ void SelectionBehavior::onStart() {
 void SelectionBehavior::onUpdate() {
   // Menu lock: a menu, the building panel or the end of the match takes the touches.
   if (control::menuLockHolds()) return;
-  tapTiming();
+  // A press on a button or panel is the interface's, never a tap on the map
+  // behind it: pressing a group button twice is no double tap.
+  const bool overControl = eng::UiSystem::of(world()).isPointerOverControl();
+  if (eng::Input::getMouseButtonDown(0)) pressOnControl_ = overControl;
+  tapTiming(overControl || pressOnControl_);
   dt += world().time().deltaTime();
   if (moveCamera()) {
     targetEnabled = false;
@@ -92,17 +96,21 @@ void SelectionBehavior::onUpdate() {
   if (camera)
     TargetCastInfo =
         eng::Physics::of(world()).raycastFromScreen(*camera, eng::Input::mousePosition());
-  if (TargetCastInfo) tapAndPress(*TargetCastInfo);
+  const bool onInterface = eng::Input::getMouseButtonUp(0) && (overControl || pressOnControl_);
+  if (TargetCastInfo && !onInterface) tapAndPress(*TargetCastInfo);
   if (selectedTarget && doubleClick) doubleTapOrders(TargetCastInfo ? &*TargetCastInfo : nullptr);
 
   // Desktop: a right click on the map gives the double tap's order there.
-  if (eng::Input::getMouseButtonUp(1) && selectedTarget &&
-      !eng::UiSystem::of(world()).isPointerOverControl())
+  if (eng::Input::getMouseButtonUp(1) && selectedTarget && !overControl)
     orderAt(eng::Input::mousePosition());
 }
 
-void SelectionBehavior::tapTiming() {
+void SelectionBehavior::tapTiming(bool onInterface) {
   if (!eng::Input::getMouseButtonUp(0)) return;
+  if (onInterface) {
+    doubleClick = false;
+    return;
+  }
   lastMouseUp = timeMouseUp;
   timeMouseUp = static_cast<float>(world().time().time());
   if (timeMouseUp - lastMouseUp > kDoubleTapSeconds + kClockSlack) {

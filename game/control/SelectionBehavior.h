@@ -76,7 +76,7 @@ class SelectionBehavior : public eng::Behaviour {
   bool moveCamera();
 
   // SelectionBehavior.cpp
-  void tapTiming();
+  void tapTiming(bool overControl);
   void adoptSelectedTarget();
   void tapAndPress(const eng::RaycastHit& hit);
   // The double tap's tutorial steps, then its orders when it released on `hit`.
@@ -84,4 +84,6 @@ class SelectionBehavior : public eng::Behaviour {
   // Orders for the selection toward what the pointer hit.
   void giveOrders(const eng::RaycastHit& hit);
   static void orderTutorialSteps(const eng::Object* hitObject);
+
+  bool pressOnControl_ = false;  // the primary press began over an interface control
 };

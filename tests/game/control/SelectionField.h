@@ -2,7 +2,8 @@
 // A flat field seen by a match camera that carries the selection components
 // and both ground markers, for selection and order tests through injected
 // input. The camera looks at (400, 0, 400) from height 50; a press in the
-// screen's top corners meets nothing.
+// screen's top corners meets nothing; a panel covers the bottom right corner
+// (x 700 to 800, y 0 to 100).
 #include <gtest/gtest.h>
 
 #include <string>

@@ -242,6 +242,40 @@ TEST_F(TouchSelection, TheMenuLockEmptiesTheSelectionAtOnceAndKeepsItEmpty) {
   }
 }
 
+TEST_F(TouchSelection, PressesOnAPanelNeverReachTheMapBehindIt) {
+  const glm::vec2 onPanel{750, 50};
+  // Two taps on the panel, or one there and one on the map, are no double tap.
+  mouseRectangle(topLeft(), bottomRight());
+  ASSERT_EQ(selection(), row);
+  h.step(30);
+  const glm::vec2 onMap = screenOf({405, 0, 420});
+  in.click(onPanel).click(onPanel).wait(30).click(onPanel).click(onMap);
+  play();
+  for (eng::Object* u : row) EXPECT_EQ(record(*u).mode, Mode::Idle);
+  EXPECT_FALSE(behaviour().doubleClick);
+  EXPECT_EQ(selection(), row);
+
+  // A tap on the panel does not take the unit behind it.
+  eng::Object& under = unit("PrefabsPerso/Peon", groundUnder(onPanel));
+  const glm::vec2 body = bodyOf(under);
+  ASSERT_GT(body.x, 705.0f);
+  ASSERT_LT(body.y, 95.0f);
+  in.wait(30).click(body);
+  play();
+  EXPECT_EQ(selection(), row);
+
+  // A finger held on the panel draws no rectangle.
+  eng::screen().hasOnScreenKeyboard = true;
+  in.wait(30).hold(onPanel, 0.7f);
+  bool drew = false;
+  for (int i = 0; i < 60 && !in.idle(); ++i) {
+    h.step();
+    drew = drew || toggle().modeSelection;
+  }
+  EXPECT_FALSE(drew);
+  EXPECT_EQ(selection(), row);
+}
+
 TEST_F(TouchSelection, ExecuteEscapeSequenceDeselectsAndKeepsTheTargetAsThePreviousOne) {
   mouseRectangle(topLeft(), bottomRight());
   eng::Object* target = behaviour().getSelectedTarget().get();
