@@ -74,6 +74,11 @@ class SelectionBehavior : public eng::Behaviour {
   void startCamera();
   // Glide, keys, wheel, fingers and pan, then the pinch. True when the pinch owns the frame.
   bool moveCamera();
+  // Edge scrolling waits for the mouse itself to move: a pointer that stands
+  // where it started (headless runs) or where a finger left it is no mouse at an edge.
+  glm::vec2 lastPointer_{0};
+  bool pointerSeen_ = false;
+  bool mouseMoved_ = false;
 
   // SelectionBehavior.cpp
   void tapTiming(bool overControl);

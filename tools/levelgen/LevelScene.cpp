@@ -139,6 +139,7 @@ class Builder {
     ground();
     sceneServices();
     playerBase();
+    playerBuildings();
     enemyBase();
     road();
     resources();
@@ -236,6 +237,25 @@ class Builder {
     const int warriors = field<int>(level_, "warriors");
     for (int i = 0; i < warriors; ++i)
       add(unit("PrefabsPerso/Warrior", {rally.x - 1.5 * (warriors - 1) + 3.0 * i, rally.z}, 0));
+  }
+
+  // What the match manager counts as standing at the start: three Hutes in the
+  // first level and one elsewhere (the population they give), and the second
+  // level's Tower. Behind the camp, clear of the drop-off and of the strip
+  // where trained units appear.
+  void playerBuildings() {
+    const int niveau = field<int>(level_, "niveau");
+    const Point huts[] = {{-16, -15}, {16, -15}, {-16, -23}};
+    for (int i = 0; i < (niveau == 1 ? 3 : 1); ++i) {
+      const Point p{player_.x + huts[i].x, player_.z + huts[i].z};
+      add(placed("BatimentPrefab/Hute", p));
+      plan_.take(p, 6);
+    }
+    if (niveau == 2) {
+      const Point p{player_.x - side_ * 13, player_.z + 16};
+      add(placed("BatimentPrefab/Tower", p));
+      plan_.take(p, 5);
+    }
   }
 
   void enemyBase() {

@@ -1,6 +1,9 @@
 // levelgen: writes the campaign scenes from the level table, so that a level
 // is tuned in one place.
-//   levelgen <levels.json> <resources folder> <scenes folder>
+//   levelgen <levels.json> <resources folder> <scenes folder> [<test levels.json> <folder>]
+// The optional second table holds test levels only ("levels" entries with a
+// "scene" name and the campaign "sceneLevel" they stand for); they share the
+// first table's templates, ground and camera.
 // A tree or mine template named in the table is used when the resources hold
 // it; until then a plain model stands in for it (and the tool says so).
 #include <cstdio>
@@ -52,11 +55,47 @@ std::string resolve(const fs::path& resources, const Json& templates, const char
   return path;
 }
 
+// Writes one scene per level entry; campaign entries are "Niveau<n>", test
+// entries are named by their "scene" field.
+size_t writeLevels(const Json& table, const Json& levels, const levelgen::Templates& templates,
+                   const fs::path& scenes, bool campaign) {
+  std::set<int> seen;
+  std::set<std::string> names;
+  for (const Json& level : levels) {
+    const int niveau = level.at("niveau").get<int>();
+    if (niveau < 1 || niveau > 15 || (campaign && !seen.insert(niveau).second))
+      throw std::runtime_error("level " + std::to_string(niveau) +
+                               ": a level is 1 to 15, once each");
+    const std::string name = campaign ? "Niveau" + std::to_string(niveau)
+                                      : level.at("scene").get<std::string>();
+    if (name.empty() || name.find_first_of("/\\.") != std::string::npos ||
+        !names.insert(name).second)
+      throw std::runtime_error("level \"" + name + "\": a test level needs its own plain name");
+    Json scene;
+    try {
+      scene = levelgen::buildLevelScene(table, level, templates);
+    } catch (const std::exception& e) {
+      throw std::runtime_error("level " + name + ": " + e.what());
+    }
+    if (!campaign)
+      for (Json& object : scene.at("objects"))
+        if (object.value("name", std::string()) == "GestionJeu")
+          object["components"]["GestionJeu"]["sceneLevel"] = level.value("sceneLevel", niveau);
+    const fs::path out = scenes / (name + ".json");
+    std::ofstream file(out);
+    file << scene.dump(1) << "\n";
+    if (!file) throw std::runtime_error("cannot write " + out.string());
+  }
+  return names.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: levelgen <levels.json> <resources folder> <scenes folder>\n");
+  if (argc != 4 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage: levelgen <levels.json> <resources folder> <scenes folder> "
+                 "[<test levels.json> <test scenes folder>]\n");
     return 2;
   }
   const fs::path tablePath = argv[1];
@@ -75,24 +114,15 @@ int main(int argc, char** argv) {
                                         campHasDropOff(resources),
                                         table.at("managerComponents"),
                                         table.at("managerOperations").get<std::set<std::string>>()};
-    std::set<int> seen;
-    for (const Json& level : table.at("levels")) {
-      const int niveau = level.at("niveau").get<int>();
-      if (niveau < 1 || niveau > 15 || !seen.insert(niveau).second)
-        throw std::runtime_error("level " + std::to_string(niveau) +
-                                 ": a level is 1 to 15, once each");
-      Json scene;
-      try {
-        scene = levelgen::buildLevelScene(table, level, templates);
-      } catch (const std::exception& e) {
-        throw std::runtime_error("level " + std::to_string(niveau) + ": " + e.what());
-      }
-      const fs::path out = scenes / ("Niveau" + std::to_string(niveau) + ".json");
-      std::ofstream file(out);
-      file << scene.dump(1) << "\n";
-      if (!file) throw std::runtime_error("cannot write " + out.string());
+    const size_t n = writeLevels(table, table.at("levels"), templates, scenes, true);
+    std::printf("levelgen: wrote %zu levels into %s\n", n, scenes.string().c_str());
+    if (argc == 6) {
+      std::ifstream testIn(argv[4]);
+      if (!testIn) throw std::runtime_error(std::string("cannot read ") + argv[4]);
+      const Json tests = Json::parse(testIn);
+      const size_t m = writeLevels(table, tests.at("levels"), templates, argv[5], false);
+      std::printf("levelgen: wrote %zu test levels into %s\n", m, argv[5]);
     }
-    std::printf("levelgen: wrote %zu levels into %s\n", seen.size(), scenes.string().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "levelgen: %s\n", e.what());
     return 1;
