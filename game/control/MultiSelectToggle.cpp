@@ -160,6 +160,7 @@ void MultiSelectToggle::onInterface() {
     // A press on a button or panel never becomes a rectangle.
     modeSelectionPossible = !eng::UiSystem::of(world()).isPointerOverControl();
     rectanglePending_ = true;
+    fingerPress_ = eng::Input::touchCount() > 0;
   }
   if (!eng::Input::getMouseButton(0)) return;
   xEndPos = pointer.x;
@@ -175,8 +176,10 @@ void MultiSelectToggle::onInterface() {
     }
     return;
   }
-  // A desktop has no long press: every press that has not moved away draws.
-  if (modeSelectionPossible && !eng::Input::hasOnScreenKeyboard()) switchSelectionOn(false);
+  // A desktop's mouse has no long press: every press that has not moved away
+  // draws. A finger waits for the long press there too, so that it can pan.
+  if (modeSelectionPossible && !fingerPress_ && !eng::Input::hasOnScreenKeyboard())
+    switchSelectionOn(false);
   if (now - timeClick > kLongPressSeconds && modeSelectionPossible) switchSelectionOn(true);
 }
 

@@ -62,4 +62,5 @@ class MultiSelectToggle : public eng::Behaviour {
   void groupKeys();
 
   bool rectanglePending_ = false;  // a press began and its rectangle is not yet applied
+  bool fingerPress_ = false;       // the current press is a finger's, not the mouse's
 };

@@ -138,6 +138,22 @@ TEST_F(TouchSelection, ADesktopPressDrawsAtOnceAndADragBothWaysSelectsTheSame) {
   EXPECT_EQ(selection(), row);
 }
 
+TEST_F(TouchSelection, OnADesktopAFingerWaitsForTheLongPressAsOnAPhone) {
+  ASSERT_FALSE(eng::screen().hasOnScreenKeyboard);
+  const glm::vec2 from{100, 100};
+  eng::InputFeed::fingerDown(1, from);
+  h.step(20);
+  EXPECT_FALSE(toggle().modeSelection);  // a drag now would pan
+  h.step(12);
+  EXPECT_TRUE(toggle().modeSelection);
+  eng::InputFeed::fingerUp(1, from);
+  h.step(30);
+  // The mouse draws at once.
+  in.mouseDrag(from, from, 2);
+  h.step(2);
+  EXPECT_TRUE(toggle().modeSelection);
+}
+
 TEST_F(TouchSelection, ATapSelectsAndOneThatMovedThirtyPixelsNeitherSelectsNorDeselects) {
   eng::Object& a = *row[0];
   struct Case {
