@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/Material.h"
 
 class Buildabled : public eng::Behaviour {
  public:
@@ -17,8 +18,20 @@ class Buildabled : public eng::Behaviour {
   bool navmeshOK = false;              // within 1 unit of the walkable surface
   bool buildable = false;              // navmeshOK and colliderOK above 5
   static inline bool initPos = false;  // set by an order, cleared by the ghost's next frame
+  // The ghost's own material: its colour and transparency go to every part of its model.
+  eng::Material mat;
+
+  // How far the ray through the pointer looks for ground, world units.
+  static constexpr float rayLength = 500;
+  // How near the walkable surface the ghost must stand, world units.
+  static constexpr float navigationReach = 1;
+  // Pointer heights above this share of the screen (the top fifth) leave the ghost where it is.
+  static constexpr float topOfScreen = 0.8f;
 
   void onStart() override;
   void onUpdate() override;
   void onTriggerStay(eng::Collider& other) override;
+
+ private:
+  void tint(bool green);
 };

@@ -2,6 +2,7 @@
 // A rising building: climbs out of the ground over its build time, then is
 // replaced by the finished building.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -20,4 +21,12 @@ class GestionBatiment : public eng::Behaviour {
 
   void onStart() override;
   void onUpdate() override;
+
+  // The kind a finished template stands for: its name, the last part of its
+  // resource path, without surrounding blanks ("BatimentPrefab/SawHill" is "SawHill").
+  static std::string nameOf(const eng::Template& tmpl);
+
+ private:
+  void finish();
+  bool finished_ = false;  // the finished building has taken its place
 };

@@ -73,7 +73,10 @@ int32_t GestionJeu::countLiveUnits(const std::vector<eng::Ref<eng::Object>>& gro
 
 void GestionJeu::keys() {
   if (eng::Input::getKeyDown(eng::KeyCode::Escape) && actif) ReturnToMenu();  // once: leaving
-  // Space, Return and a held mouse button confirm a placement, once construction exists.
+  // On a desktop the held mouse button drops the building where the pointer leads the ghost.
+  if (eng::Input::getKeyDown(eng::KeyCode::Space) || eng::Input::getKeyDown(eng::KeyCode::Return) ||
+      (!eng::Input::hasOnScreenKeyboard() && eng::Input::getMouseButton(0)))
+    ConfirmBuild();
   if (eng::Input::getKeyDown(eng::KeyCode::P)) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -84,7 +87,7 @@ void GestionJeu::keys() {
 
 void GestionJeu::onUpdate() {
   keys();
-  // The camera's flight home joins here with construction.
+  if (isReturnToVillage) returnVillage();
 
   const float frame = world().time().deltaTime();  // scaled: a pause stops the clocks
   frameCount = frameCount + 1;
@@ -141,7 +144,8 @@ void GestionJeu::shortStep() {
   ralentir = 0;
 
   if (isVillage || isVillageEnemy) return;
-  // The training tick and the tutorial's display join here.
+  GestionBatiment();
+  // The tutorial's display joins here.
   if (fin == 1 || fin == -1) {
     if (StoredData::tutorial == 12) StoredData::tutorial = 13;
     const bool won = fin == 1;
@@ -165,7 +169,7 @@ void GestionJeu::oneSecondStep() {
 
   endTests();
   supprimerObjetSuivant();
-  // The own village's training tick joins here.
+  if (isVillage) GestionBatiment();
   checkIfTimeToAttack();
 
   nbFPS = nbFPS + 1;

@@ -156,6 +156,15 @@ void GestionJeu::onStart() {
   loadIfEmpty(PrefabSawMill, "BatimentPrefab/SawHillTmp");
   loadIfEmpty(PrefabForge, "BatimentPrefab/ForgeTmp");
   loadIfEmpty(PrefabChaudron, "BatimentPrefab/ChaudronTmp");
+  loadIfEmpty(peon, "PrefabsPerso/Peon");
+  loadIfEmpty(warrior, "PrefabsPerso/Warrior");
+  loadIfEmpty(archer, "PrefabsPerso/Archer");
+  loadIfEmpty(brut, "PrefabsPerso/Brut");
+  loadIfEmpty(gort, "PrefabsPerso/Gort");
+  loadIfEmpty(tank, "PrefabsPerso/Tank");
+  loadIfEmpty(spy, "PrefabsPerso/Spy");
+  loadIfEmpty(mage, "PrefabsPerso/Mage");
+  loadIfEmpty(kaz, "PrefabsPerso/Kaz");
 
   instruction = textOf(textCanvas);
   if (StoredData::tutorial == 0)

@@ -17,6 +17,7 @@ inline constexpr int Team2 = 9;         // the enemy's units and buildings
 inline constexpr int Projectile1 = 10;  // arrows and fireballs of the player's side
 inline constexpr int Projectile2 = 11;  // arrows and fireballs of the enemy's side
 inline constexpr int Ground = 12;       // the ground buildings stand on
+inline constexpr int Placement = 13;    // the placement ghost: meets all but projectiles
 
 }  // namespace layer
 

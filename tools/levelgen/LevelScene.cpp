@@ -205,6 +205,19 @@ class Builder {
     add({{"template", "Fog/FogOfWar"}});
   }
 
+  // The ghost that shows where an ordered building would stand: a translucent
+  // hut whose trigger, as wide as the largest footprint and reaching into the
+  // ground, counts its contacts. The manager hides it at start.
+  Json placementGhost() const {
+    return {{"name", "Buildable"},
+            {"layer", "Placement"},
+            {"transform", transform(player_)},
+            {"components",
+             {{"ModelInstance", {{"model", "Models/Buildings/Hute1"}}},
+              {"BoxCollider", {{"isTrigger", true}, {"size", {9, 2, 7}}, {"center", {0, 0.5, 0}}}},
+              {"Buildabled", {{"layerMask", {"Ground"}}}}}}};
+  }
+
   void playerBase() {
     add(placed("BatimentPrefab/QG", player_));
     plan_.take(player_, 16);
@@ -222,7 +235,7 @@ class Builder {
       dropOff["components"].update(templates_.behaviours.value("dropOff", Json::object()));
       add(std::move(dropOff));
     }
-    add({{"name", "Buildable"}, {"transform", transform(player_)}});
+    add(placementGhost());
     const Point rally{player_.x + side_ * 4, player_.z + 20};
     add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
     plan_.take(rally, 8);

@@ -7,9 +7,10 @@
 
 namespace levelgen {
 
-// `operations` are the manager's operations a button may call: the engine
-// checks a button's call when the scene loads, so one the manager does not
-// have yet is left out (the button is there, without a call).
+// `operations` are the operations a button may call: the match manager's, and
+// AssignTo1 .. AssignTo3 of the selection on the main camera once the camera
+// carries it. The engine checks a button's call when the scene loads, so one
+// not listed is left out (the button is there, without a call).
 nlohmann::ordered_json screenCanvas(const std::set<std::string>& operations);
 
 }  // namespace levelgen
