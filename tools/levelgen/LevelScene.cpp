@@ -196,7 +196,10 @@ class Builder {
          {"transform", {{"rotation", {55, 35, 0}}}},
          {"components", {{"DirectionalLight", Json::object()}}}});
     add({{"name", "Canvas3D"}, {"components", {{"Canvas", {{"renderMode", "WorldSpace"}}}}}});
-    add(screenCanvas(templates_.managerOperations));
+    // The group buttons call the camera's selection.
+    std::set<std::string> known = templates_.managerOperations;
+    known.insert({"AssignTo1", "AssignTo2", "AssignTo3"});
+    add(screenCanvas(known));
     Json manager = {{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}};
     manager["components"].update(templates_.managerComponents, true);
     add(std::move(manager));

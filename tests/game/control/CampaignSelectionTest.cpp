@@ -8,6 +8,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
+#include "engine/ui/RectTransform.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/control/SelectionBehavior.h"
 #include "game/control/ZoneSelection.h"
@@ -22,7 +23,8 @@ glm::vec2 screenOf(glm::vec3 world) {
   return {s.x, s.y};
 }
 
-TEST(CampaignSelection, ARectangleTakesThePeonsInSightAndADoubleTapOnTheMineSendsThemThere) {
+TEST(CampaignSelection,
+     ARectangleTakesThePeonsInSightTheGroupButtonKeepsThemAndADoubleTapOnTheMineSendsThemThere) {
   GestionJeu::ResetPartie();
   GestionJeu::niveau = 2;
   eng::test::Harness h{60};
@@ -63,6 +65,22 @@ TEST(CampaignSelection, ARectangleTakesThePeonsInSightAndADoubleTapOnTheMineSend
               MultiSelectToggle::currently_selected.end());
   ASSERT_TRUE(selection->getSelectedTarget());
   h.step(30);
+
+  // The first group button stores them, a second press gives them back.
+  const eng::Object* button = h.find("ButtonGrp1");
+  ASSERT_NE(button, nullptr);
+  const auto rect = button->get<eng::RectTransform>()->screenRect();
+  ASSERT_TRUE(rect);
+  const MultiSelectToggle::UnitList taken = MultiSelectToggle::currently_selected;
+  in.click(rect->center());
+  play();
+  EXPECT_EQ(MultiSelectToggle::group1, taken);
+  EXPECT_TRUE(MultiSelectToggle::currently_selected.empty());
+  in.wait(30).click(rect->center());
+  play();
+  EXPECT_EQ(MultiSelectToggle::currently_selected,
+            MultiSelectToggle::UnitList(taken.rbegin(), taken.rend()));
+  h.step(60);  // the recalled group adopts its selected target
 
   eng::Object* mine = h.find("TriggerMine");
   ASSERT_NE(mine, nullptr);
