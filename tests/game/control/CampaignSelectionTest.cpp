@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/control/SelectionBehavior.h"
 #include "game/control/ZoneSelection.h"
@@ -81,6 +82,11 @@ TEST(CampaignSelection,
   EXPECT_EQ(MultiSelectToggle::currently_selected,
             MultiSelectToggle::UnitList(taken.rbegin(), taken.rend()));
   h.step(60);  // the recalled group adopts its selected target
+  // The one-second step has shown the groups' sizes on their buttons.
+  const auto* manager = h.component<GestionJeu>("GestionJeu");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->txtGrp1->text, std::to_string(taken.size()));
+  EXPECT_EQ(manager->txtGrp2->text, "0");
 
   eng::Object* mine = h.find("TriggerMine");
   ASSERT_NE(mine, nullptr);
