@@ -53,4 +53,14 @@ class MultiSelectToggle : public eng::Behaviour {
 
  private:
   void assignTo(UnitList& group);
+  // The rectangle of the current press selects what it covers, once.
+  void applyRectangle();
+  void drawRectangle() const;
+  // Turns the rectangle selection on for this press; the cue only on a long press.
+  void switchSelectionOn(bool cue);
+  // Desktop: 1, 2, 3 recall a group, Ctrl+1, 2, 3 store one.
+  void groupKeys();
+
+  bool rectanglePending_ = false;  // a press began and its rectangle is not yet applied
+  bool fingerPress_ = false;       // the current press is a finger's, not the mouse's
 };

@@ -79,4 +79,16 @@ class SelectionBehavior : public eng::Behaviour {
   glm::vec2 lastPointer_{0};
   bool pointerSeen_ = false;
   bool mouseMoved_ = false;
+
+  // SelectionBehavior.cpp
+  void tapTiming(bool overControl);
+  void adoptSelectedTarget();
+  void tapAndPress(const eng::RaycastHit& hit);
+  // The double tap's tutorial steps, then its orders when it released on `hit`.
+  void doubleTapOrders(const eng::RaycastHit* hit);
+  // Orders for the selection toward what the pointer hit.
+  void giveOrders(const eng::RaycastHit& hit);
+  static void orderTutorialSteps(const eng::Object* hitObject);
+
+  bool pressOnControl_ = false;  // the primary press began over an interface control
 };

@@ -2,6 +2,7 @@
 // steps every 0.2 second and every second, victory and defeat.
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "engine/core/Graphics.h"
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/control/MultiSelectToggle.h"
 #include "game/match/GestionJeu.h"
 #include "game/persistence/StoredData.h"
 #include "game/units/ControlBatimentHandler.h"
@@ -163,9 +165,13 @@ void GestionJeu::endTests() {
 }
 
 void GestionJeu::oneSecondStep() {
-  // Control groups come with selection; their sizes are written here with countLiveUnits.
-  for (eng::Ref<eng::Text>* group : {&txtGrp1, &txtGrp2, &txtGrp3})
-    if (eng::Text* t = group->get()) t->text = std::to_string(countLiveUnits({}));
+  // Units that died since they were stored are not counted: a group of dead units reads 0.
+  const std::pair<eng::Ref<eng::Text>*, const MultiSelectToggle::UnitList*> groups[] = {
+      {&txtGrp1, &MultiSelectToggle::group1},
+      {&txtGrp2, &MultiSelectToggle::group2},
+      {&txtGrp3, &MultiSelectToggle::group3}};
+  for (const auto& [text, group] : groups)
+    if (eng::Text* t = text->get()) t->text = std::to_string(countLiveUnits(*group));
 
   endTests();
   supprimerObjetSuivant();

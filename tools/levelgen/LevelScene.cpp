@@ -181,12 +181,25 @@ class Builder {
          {"components",
           {{"Camera",
             {{"fieldOfView", field<double>(c, "fieldOfView")},
-             {"farClip", field<double>(c, "farClip")}}}}}});
+             {"farClip", field<double>(c, "farClip")}}},
+           {"MultiSelectToggle", Json::object()},
+           {"SelectionBehavior",
+            {{"SelectionZone", "/SelectionZone"},
+             {"SelectionZoneMulti", "/ZoneSelectionMultiple"}}}}}});
+    // The ground markers of the selection: where an order goes, where a rectangle began.
+    for (const char* marker : {"SelectionZone", "ZoneSelectionMultiple"})
+      add({{"name", marker},
+           {"active", false},
+           {"components",
+            {{"ModelInstance", {{"model", "Models/Ring"}}}, {"ZoneSelection", Json::object()}}}});
     add({{"name", "Sun"},
          {"transform", {{"rotation", {55, 35, 0}}}},
          {"components", {{"DirectionalLight", Json::object()}}}});
     add({{"name", "Canvas3D"}, {"components", {{"Canvas", {{"renderMode", "WorldSpace"}}}}}});
-    add(screenCanvas(templates_.managerOperations));
+    // The group buttons call the camera's selection.
+    std::set<std::string> known = templates_.managerOperations;
+    known.insert({"AssignTo1", "AssignTo2", "AssignTo3"});
+    add(screenCanvas(known));
     Json manager = {{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}};
     manager["components"].update(templates_.managerComponents, true);
     add(std::move(manager));
