@@ -58,12 +58,13 @@ struct Options {
   bool secondsGiven = false;
 };
 
-// The files a run writes at its end, opened before it starts so that a bad
-// path is told at once, and the input script it plays.
+// The files a run writes, opened before it starts so that a bad path is told
+// at once, and the input script it plays.
 struct RunFiles {
   std::ofstream reportFile;
   std::ostream* report = nullptr;
-  std::ofstream recordFile;
+  // Keeps its file up to date as input arrives, so a run that crashes still leaves it.
+  std::optional<eng::InputRecorder> recorder;
   std::optional<eng::InputScript> script;
 };
 
@@ -89,8 +90,9 @@ int openRunFiles(const Options& o, RunFiles& f) {
     f.report = &f.reportFile;
   }
   if (!o.recordInput.empty()) {
-    f.recordFile.open(o.recordInput, std::ios::out | std::ios::trunc);
-    if (!f.recordFile) {
+    try {
+      f.recorder.emplace(o.recordInput);
+    } catch (const std::exception&) {
       std::fprintf(stderr, "vaskor: cannot write the input to \"%s\"\n", o.recordInput.c_str());
       return 2;
     }
@@ -98,17 +100,12 @@ int openRunFiles(const Options& o, RunFiles& f) {
   return 0;
 }
 
-// Writes the recorded input and the report at the end of a run; 1 when either fails.
-int finishRun(const Options& o, RunFiles& f, const eng::World& world,
-              const eng::InputRecorder* recorder) {
+// Writes the report at the end of a run; 1 when it or the recorded input failed.
+int finishRun(const Options& o, RunFiles& f, const eng::World& world) {
   int status = 0;
-  if (recorder) {
-    f.recordFile << recorder->json();
-    f.recordFile.flush();
-    if (!f.recordFile) {
-      std::fprintf(stderr, "vaskor: cannot write the input to \"%s\"\n", o.recordInput.c_str());
-      status = 1;
-    }
+  if (f.recorder && !f.recorder->fileGood()) {
+    std::fprintf(stderr, "vaskor: cannot write the input to \"%s\"\n", o.recordInput.c_str());
+    status = 1;
   }
   if (f.report) {
     std::fflush(stdout);  // the report comes after the run's own lines
@@ -174,8 +171,6 @@ int runHeadless(const Options& o) {
   eng::World world;
   eng::InputSystem::of(world);
   eng::Notifications::of(world);  // shows what fell due, from the first frame
-  std::optional<eng::InputRecorder> recorder;
-  if (!o.recordInput.empty()) recorder.emplace();
   eng::InputScript::Playback playback;
   if (files.script) playback = files.script->play(world);
   try {
@@ -200,7 +195,7 @@ int runHeadless(const Options& o) {
               world.time().unscaledTime(), ran);
   if (o.digest)
     std::printf("vaskor: digest %016llx\n", static_cast<unsigned long long>(digestOf(world)));
-  return finishRun(o, files, world, recorder ? &*recorder : nullptr);
+  return finishRun(o, files, world);
 }
 
 int runWindowed(const Options& o) {
@@ -224,8 +219,6 @@ int runWindowed(const Options& o) {
   world.time().setRunsInRealTime(true);  // frames are measured on the wall clock
   eng::InputSystem::of(world);
   eng::Notifications::of(world);
-  std::optional<eng::InputRecorder> recorder;
-  if (!o.recordInput.empty()) recorder.emplace();
   if (files.script) files.script->play(world);
   try {
     eng::Renderer::install(world, *window);
@@ -257,7 +250,7 @@ int runWindowed(const Options& o) {
     window->swap();
     if (shoot) break;
   }
-  return finishRun(o, files, world, recorder ? &*recorder : nullptr);
+  return finishRun(o, files, world);
 }
 
 }  // namespace

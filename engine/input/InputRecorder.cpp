@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,9 @@ namespace detail {
 class Recording {
  public:
   void add(const InputEvent& e, double now);
+  // Starts the file as an empty list; false when it cannot be written.
+  bool open(const std::filesystem::path& file);
+  bool fileGood() const { return !file_.is_open() || file_.good(); }
   std::vector<std::string> lines;
 
  private:
@@ -33,10 +38,29 @@ class Recording {
   // lifted finger keeps its number to the end of its frame, as the input state keeps it.
   std::optional<int> fingerNumber(const InputEvent& e, double now);
   Line start(std::string_view kind, double now) const;
-  void finish(const Line& line) { lines.push_back(line.dump()); }
+  void finish(const Line& line);
 
   std::vector<Finger> fingers_;
+  std::ofstream file_;
+  std::streampos end_ = 1;  // where the closing bracket stands, to be written over
 };
+
+bool Recording::open(const std::filesystem::path& file) {
+  file_.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
+  file_ << "[]\n" << std::flush;
+  return file_.good();
+}
+
+void Recording::finish(const Line& line) {
+  lines.push_back(line.dump());
+  if (!file_.is_open() || !file_) return;
+  // The new line goes over the list's end, which follows it again: the file is a whole
+  // script after every event.
+  file_.seekp(end_);
+  file_ << (lines.size() == 1 ? "\n  " : ",\n  ") << lines.back();
+  end_ = file_.tellp();
+  file_ << "\n]\n" << std::flush;
+}
 
 namespace {
 
@@ -163,6 +187,17 @@ InputRecorder::InputRecorder() : recording_(std::make_shared<detail::Recording>(
   detail::InputState::get().onApplied = [r = recording_](const detail::InputEvent& e, double now) {
     r->add(e, now);
   };
+}
+
+InputRecorder::InputRecorder(const std::filesystem::path& file) : InputRecorder() {
+  if (!recording_->open(file)) {
+    detail::InputState::get().onApplied = nullptr;
+    throw std::runtime_error("cannot write \"" + file.string() + "\"");
+  }
+}
+
+bool InputRecorder::fileGood() const {
+  return recording_->fileGood();
 }
 
 InputRecorder::~InputRecorder() {

@@ -17,6 +17,10 @@ class InputRecorder {
  public:
   // Records from the next input phase on. One recorder at a time: a new one takes over.
   InputRecorder();
+  // The same, and keeps `file` a complete script of what is recorded after every event, so
+  // that a run that crashes still leaves its input. Throws std::runtime_error when the file
+  // cannot be written.
+  explicit InputRecorder(const std::filesystem::path& file);
   // Stops recording.
   ~InputRecorder();
   InputRecorder(const InputRecorder&) = delete;
@@ -26,6 +30,8 @@ class InputRecorder {
   size_t size() const;
   // The recording as an input script: a JSON list, one event a line.
   std::string json() const;
+  // False once writing to the file failed (always true without a file).
+  bool fileGood() const;
 
  private:
   std::shared_ptr<detail::Recording> recording_;

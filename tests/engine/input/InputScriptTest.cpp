@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "engine/input/InputFeed.h"
@@ -349,6 +350,30 @@ TEST(InputRecorder, RecordsWhatTheWindowFeedsInTheScriptsForm) {
             "  {\"time\":0.066667,\"kind\":\"wheel\",\"notches\":-1}\n"
             "]\n");
   EXPECT_EQ(InputScript::parse(recorder.json()).size(), 5u);
+}
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(InputRecorder, KeepsItsFileAWholeScriptAfterEveryEvent) {
+  Harness h;
+  const auto file = h.dataDir() / "input.json";
+  InputRecorder recorder(file);
+  EXPECT_EQ(fileText(file), "[]\n");
+  InputScript::parse(R"([{"time": 0.05, "kind": "tap", "at": [1, 2]},
+                         {"time": 0.1, "kind": "key", "key": "Space"}])")
+      .play(h.world());
+  for (size_t events : {0u, 0u, 1u, 2u, 2u, 3u, 4u}) {
+    h.step();
+    ASSERT_EQ(InputScript::parse(fileText(file)).size(), events) << fileText(file);
+  }
+  EXPECT_EQ(fileText(file), recorder.json());
+  EXPECT_TRUE(recorder.fileGood());
+  EXPECT_THROW(InputRecorder(h.dataDir() / "no/such/folder/input.json"), std::runtime_error);
 }
 
 TEST(InputRecorder, OneRecordsAtATimeAndStopsWhenGone) {
