@@ -54,6 +54,21 @@ expect_line "the typed text" '"kind":"text","text":"Orc"\}'
 [[ $(head -c1 "$data/rec.json") == "[" && $(tail -n1 "$data/rec.json") == "]" ]] ||
   { echo "FAIL: the recording is not a JSON list"; fail=1; }
 
+# A run that is killed mid-way leaves a whole recording of the input so far.
+"$vaskor" --headless --scene BattleSkirmish --scene-dir "$here/../scenes" --seconds 100000 \
+  --data-dir "$data" --input "$script" --record-input "$data/killed.json" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 600); do
+  grep -q '"kind":"text"' "$data/killed.json" 2>/dev/null && break
+  sleep 0.1
+done
+kill -KILL "$pid"; wait "$pid" 2>/dev/null
+if grep -q '"kind":"text"' "$data/killed.json" &&
+  "$vaskor" --headless --scene Empty --scene-dir "$here/../scenes" --data-dir "$data" \
+    --input "$data/killed.json" --seconds 0 >/dev/null 2>&1; then
+  echo "ok: a killed run leaves a whole recording"
+else echo "FAIL: the killed run's recording is not a script"; cat "$data/killed.json"; fail=1; fi
+
 # A bad script is a message naming the event and the field, and exit status 2.
 expect_refusal() {  # what, pattern, arguments...
   local what=$1 pattern=$2; shift 2
