@@ -40,11 +40,12 @@ const std::vector<Named>& names() {
         {"LeftAlt", KeyCode::LeftAlt},
     };
     for (int i = 0; i <= 9; ++i) {
-      t.emplace_back("Alpha" + std::to_string(i), KeyCode::Alpha0 + i);
-      t.emplace_back("Keypad" + std::to_string(i), KeyCode::Keypad0 + i);
+      t.emplace_back(std::string("Alpha").append(std::to_string(i)), KeyCode::Alpha0 + i);
+      t.emplace_back(std::string("Keypad").append(std::to_string(i)), KeyCode::Keypad0 + i);
     }
     for (char c = 'A'; c <= 'Z'; ++c) t.emplace_back(std::string(1, c), KeyCode::A + (c - 'A'));
-    for (int i = 1; i <= 12; ++i) t.emplace_back("F" + std::to_string(i), KeyCode::F1 + i - 1);
+    for (int i = 1; i <= 12; ++i)
+      t.emplace_back(std::string("F").append(std::to_string(i)), KeyCode::F1 + i - 1);
     return t;
   }();
   return table;

@@ -66,8 +66,8 @@ size_t writeLevels(const Json& table, const Json& levels, const levelgen::Templa
     if (niveau < 1 || niveau > 15 || (campaign && !seen.insert(niveau).second))
       throw std::runtime_error("level " + std::to_string(niveau) +
                                ": a level is 1 to 15, once each");
-    const std::string name = campaign ? "Niveau" + std::to_string(niveau)
-                                      : level.at("scene").get<std::string>();
+    const std::string name =
+        campaign ? "Niveau" + std::to_string(niveau) : level.at("scene").get<std::string>();
     if (name.empty() || name.find_first_of("/\\.") != std::string::npos ||
         !names.insert(name).second)
       throw std::runtime_error("level \"" + name + "\": a test level needs its own plain name");
