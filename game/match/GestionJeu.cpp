@@ -66,6 +66,7 @@ ENG_COMPONENT(GestionJeu, order::MatchManager) {
   t.op("inverserMenuConstruction", &GestionJeu::inverserMenuConstruction);
   t.op("inverserMenuOrc", &GestionJeu::inverserMenuOrc);
   t.op("deleteBatiment", &GestionJeu::deleteBatiment);
+  t.op("FermerInfoBatiment", &GestionJeu::FermerInfoBatiment);
   t.op("ajouterEntraintementPeon", &GestionJeu::ajouterEntraintementPeon);
   t.op("ajouterEntraintementWarrior", &GestionJeu::ajouterEntraintementWarrior);
   t.op("ajouterEntraintementArcher", &GestionJeu::ajouterEntraintementArcher);

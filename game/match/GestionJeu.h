@@ -109,9 +109,10 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   void construire(int32_t type);
   void ConfirmBuild();  // places the ordered building at the ghost
   void inverserMenuConstruction();
-  void inverserMenuOrc();  // opens or closes the training menu
-  void returnVillage();    // one step of the camera's flight back to the base
-  void deleteBatiment();   // demolishes the building of the open panel
+  void inverserMenuOrc();     // opens or closes the training menu
+  void returnVillage();       // one step of the camera's flight back to the base
+  void deleteBatiment();      // demolishes the building of the open panel
+  void FermerInfoBatiment();  // closes the building or headquarters panel
 
   // Training (GestionJeuTraining.cpp): orders join one queue; the tick
   // delivers the front unit beside the headquarters.

@@ -237,3 +237,8 @@ void GestionJeu::deleteBatiment() {
   AfficherInfoBatiment = false;
   SoundManager::playClic2();
 }
+
+void GestionJeu::FermerInfoBatiment() {
+  AfficherInfoBatiment = false;  // the panels go at the next 0.2-second step
+  SoundManager::playClic2();
+}

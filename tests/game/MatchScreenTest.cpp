@@ -32,7 +32,8 @@ struct Placed {
 // Panels of which at most one shows at a time.
 bool exclusive(const std::string& a, const std::string& b) {
   const std::vector<std::vector<std::string>> sets = {{"MenuOrc", "MenuConstruction"},
-                                                      {"MenuWIN", "MenuLOST"}};
+                                                      {"MenuWIN", "MenuLOST"},
+                                                      {"InfoBatiment", "QGCanvas"}};
   if (a == b) return false;
   for (const auto& set : sets)
     if (std::count(set.begin(), set.end(), a) && std::count(set.begin(), set.end(), b)) return true;

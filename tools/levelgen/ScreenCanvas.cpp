@@ -285,13 +285,26 @@ Json endMenu(const std::string& name, const std::string& title, const char* clos
 // demolish button, and the headquarters' panel in the same place.
 constexpr float kPanelWidth = 180, kPanelHeight = 150;
 
+// Either panel takes the touches while it is open: its own button closes it.
+Json panelCloseButton(const std::set<std::string>& known) {
+  return managerButton("ButtonFermer", "X", rect(154, 124, 48, 48), "FermerInfoBatiment", known);
+}
+
 Json buildingPanel(const std::set<std::string>& known) {
   const Json place =
       anchored(1, 0.5f, -(kButtonGap + kPanelWidth / 2), 20, kPanelWidth, kPanelHeight);
-  return panel("InfoBatiment", true, place,
-               Json::array({text("NomBatiment", "", 18, rect(90, 128, 170, 30)),
-                            managerButton("ButtonDemolir", "DEMOLISH", rect(90, 32, 160, 48),
-                                          "deleteBatiment", known)}));
+  return panel(
+      "InfoBatiment", true, place,
+      Json::array({text("NomBatiment", "", 18, rect(68, 128, 126, 30)), panelCloseButton(known),
+                   managerButton("ButtonDemolir", "DEMOLISH", rect(90, 32, 160, 48),
+                                 "deleteBatiment", known)}));
+}
+
+Json headquartersPanel(const std::set<std::string>& known) {
+  return panel(
+      "QGCanvas", false,
+      anchored(1, 0.5f, -(kButtonGap + kPanelWidth / 2), 20, kPanelWidth, kPanelHeight),
+      Json::array({text("Titre", "QG", 18, rect(68, 128, 126, 30)), panelCloseButton(known)}));
 }
 
 }  // namespace
@@ -310,10 +323,7 @@ Json screenCanvas(const std::set<std::string>& operations) {
                             Json::array({icon("Confirm", rect(66, 25, 44, 44))})));
   addGroups(children, operations);
   // Set in the scene: those that start hidden are inactive.
-  children.push_back(
-      panel("QGCanvas", false,
-            anchored(1, 0.5f, -(kButtonGap + kPanelWidth / 2), 20, kPanelWidth, kPanelHeight),
-            Json::array({text("Titre", "QG", 18, rect(90, 128, 170, 30))})));
+  children.push_back(headquartersPanel(operations));
   children.push_back(trainingMenu(operations));
   children.push_back(constructionMenu(operations));
   children.push_back(plain("MenuPause", false, fill()));

@@ -107,6 +107,27 @@ TEST_F(MatchEnd, TheBuildingPanelClosesWhenItsBuildingNoLongerStands) {
   EXPECT_FALSE(panel.activeSelf());
 }
 
+TEST_F(MatchEnd, ThePanelsCloseButtonHidesThePanelAtTheNextShortStep) {
+  eng::Object& panel = h_.world().create("InfoBatiment");
+  manager_.BatimentCanvas = &panel;
+  manager_.batiment_name = &h_.world().create("Title").add<eng::Text>();
+  panel.setActive(false);
+  GestionJeu::nbPersoEquipe1 = GestionJeu::nbPersoEquipe2 = 1;
+  eng::Object& hut = h_.world().create("Hut");
+  hut.add<ControlBatimentHandler>().typeObjet = 1;
+  GestionJeu::AfficherInfoBatiment = true;
+  GestionJeu::BatimentActif = &hut;
+  h_.step(12);
+  ASSERT_TRUE(panel.activeSelf());
+
+  SoundManager::askClic2 = false;
+  manager_.FermerInfoBatiment();
+  EXPECT_FALSE(GestionJeu::AfficherInfoBatiment);
+  EXPECT_TRUE(SoundManager::askClic2);
+  h_.step(12);
+  EXPECT_FALSE(panel.activeSelf());
+}
+
 TEST(ControlGroups, CountOnlyLiveUnits) {
   eng::test::Harness h;
   eng::Object& gone = h.world().create("Gone");
