@@ -55,6 +55,10 @@ void InputState::advanceFrame(double now, float delta) {
 bool InputState::apply(const InputEvent& e, double now) {
   switch (e.kind) {
     case InputEvent::Kind::MouseMove:
+      // After a press or release in this frame the pointer stays where it
+      // happened, so the click is read there (a slow frame may hold the move away too).
+      for (const Button& b : buttons_)
+        if (b.changed) return false;
       mouse_ = e.position;
       return true;
     case InputEvent::Kind::MouseButton: {

@@ -91,6 +91,25 @@ TEST(InputFeed, EventsAfterOneThatWaitsWaitWithIt) {
   EXPECT_EQ(Input::mousePosition(), glm::vec2(40, 50));
 }
 
+// A slow frame may take a click and the move away from it at once: the
+// release must still be read where it happened.
+TEST(InputFeed, APointerMoveAfterAButtonChangeWaitsForTheNextFrame) {
+  Harness h;
+  InputSystem::of(h.world());
+  InputFeed::mouseMoved({10, 10});
+  InputFeed::mouseButton(0, true, {10, 10});
+  h.step();
+  InputFeed::mouseButton(0, false, {10, 10});
+  InputFeed::mouseMoved({300, 200});
+  InputFeed::mouseButton(0, true, {300, 200});
+  h.step();
+  EXPECT_EQ(buttonFlags(0), "U");
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(10, 10));
+  h.step();
+  EXPECT_EQ(buttonFlags(0), "DH");
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(300, 200));
+}
+
 TEST(InputFeed, RepeatsAndStrayEventsChangeNothing) {
   Harness h;
   InputSystem::of(h.world());
