@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "game/ExecutionOrder.h"
-#include "game/control/CameraPace.h"
+#include "game/control/ControlPace.h"
 
 namespace {
 
@@ -50,21 +50,11 @@ void GestionCamera::onUpdate() {
     const eng::Touch& touch = touches[i];
     switch (touch.phase) {
       case eng::TouchPhase::Began:
-        if (i == 1) {
-          touch2 = true;
-          pos2 = touch.position;
-          id2 = touch.fingerId;
-          distance = oldDistance = glm::distance(pos1, pos2);
-        } else if (i == 0) {
-          touch1 = true;
-          pos1 = touch.position;
-          id1 = touch.fingerId;
-        }
+        controlpace::fingerBegan(*this, touch, i);
         break;
       case eng::TouchPhase::Ended:
       case eng::TouchPhase::Canceled:  // the finger is gone all the same
-        if (touch.fingerId == id1) id1 = -1;
-        if (touch.fingerId == id2) id2 = -1;
+        controlpace::fingerGone(*this, touch.fingerId);
         break;
       case eng::TouchPhase::Moved:
       case eng::TouchPhase::Stationary:
@@ -84,8 +74,8 @@ void GestionCamera::onUpdate() {
     oldDistance = distance;
     distance = glm::distance(pos1, pos2);
     if (distance != 0)
-      p.y -= kPinchSpeed * camerapace::referencePixels(distance - oldDistance) *
-             camerapace::gestureSeconds(t);
+      p.y -= kPinchSpeed * controlpace::referencePixels(distance - oldDistance) *
+             controlpace::gestureSeconds(t);
   }
   camera.setPosition(p);
 }

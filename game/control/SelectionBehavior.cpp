@@ -7,7 +7,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ExecutionOrder.h"
 #include "game/audio/SoundManager.h"
+#include "game/control/ControlPace.h"
 #include "game/control/MenuLock.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/control/ZoneSelection.h"
@@ -29,11 +29,10 @@ namespace {
 constexpr float kDoubleTapSeconds = 0.3f;  // longest gap between the releases of a double tap
 // Frame times add up in floats; a gap meant as 0.3 s may read a hair longer.
 constexpr float kClockSlack = 1e-3f;
-constexpr float kAdoptionSeconds = 1;     // how often a selection without a target adopts one
-constexpr float kTapPixels = 30;          // a press that moved this far is a drag, at...
-constexpr float kReferenceDensity = 160;  // ...this density (dots per inch)
-constexpr float kFormationSpacing = 5;    // world units between two places of a formation
-constexpr size_t kLargestAttack = 100;    // a selection this large only walks to an enemy
+constexpr float kAdoptionSeconds = 1;  // how often a selection without a target adopts one
+constexpr float kTapPixels = 30;  // a press that moved this far is a drag, at the reference density
+constexpr float kFormationSpacing = 5;  // world units between two places of a formation
+constexpr size_t kLargestAttack = 100;  // a selection this large only walks to an enemy
 constexpr std::string_view kEnemyName = "Player2";
 constexpr std::string_view kMineName = "TriggerMine";
 constexpr std::string_view kTreeName = "SapinPrefab";
@@ -49,9 +48,7 @@ void advanceTutorial(int32_t from) {
 // The distance a tap may move between press and release: the same length on
 // the glass at any density.
 float tapTolerance() {
-  float density = eng::screen().density;
-  if (density <= 0) density = kReferenceDensity;
-  return kTapPixels * density / kReferenceDensity;
+  return controlpace::screenPixels(kTapPixels);
 }
 
 // The object of that name anywhere in the world, shown or hidden.

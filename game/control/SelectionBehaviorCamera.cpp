@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Settings.h"
-#include "game/control/CameraPace.h"
+#include "game/control/ControlPace.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/control/SelectionBehavior.h"
 #include "game/match/GestionJeu.h"
@@ -57,11 +57,6 @@ void setHeight(eng::Transform& camera, glm::vec3& p, float height) {
   camera.setEulerAngles({SelectionBehavior::pitchFor(height), e.y, e.z});
 }
 
-void applyTouchEnd(SelectionBehavior& s, int32_t id) {
-  if (id == s.id1) s.id1 = -1;
-  if (id == s.id2) s.id2 = -1;
-}
-
 }  // namespace
 
 float SelectionBehavior::pitchFor(float height) {
@@ -99,8 +94,8 @@ bool SelectionBehavior::moveCamera() {
   // decay takes from the speed, so a glide's path in time is the same at any
   // frame rate; at 60 frames a second: v = 0.9 v, then a move of v x t.
   {
-    const float keep = camerapace::decayOver(kGlideKeep, t);
-    const float travel = (1 - keep) * kGlideKeep / ((1 - kGlideKeep) * camerapace::kReferenceRate);
+    const float keep = controlpace::decayOver(kGlideKeep, t);
+    const float travel = (1 - keep) * kGlideKeep / ((1 - kGlideKeep) * controlpace::kReferenceRate);
     float& v = deplacementCameraX;
     if ((v > kGlideStop && p.x - v * t > minXCam) || (v < -kGlideStop && p.x - v * t < maxXCam)) {
       p.x -= v * travel;
@@ -130,7 +125,7 @@ bool SelectionBehavior::moveCamera() {
     bool edgeLeft = false, edgeRight = false, edgeUp = false, edgeDown = false;
     if (mouseMoved_ && !Input::hasOnScreenKeyboard() &&
         eng::Settings::flag(kEdgeScrollSetting, true)) {
-      const float margin = camerapace::screenPixels(kEdgeMargin);
+      const float margin = controlpace::screenPixels(kEdgeMargin);
       const eng::Screen& screen = eng::screen();
       edgeLeft = pointer.x <= margin;
       edgeRight = pointer.x >= static_cast<float>(screen.width) - 1 - margin;
@@ -159,7 +154,7 @@ bool SelectionBehavior::moveCamera() {
   // Wheel: each notch moves the height as one 60th of a second did, so
   // turning it means the same at any frame rate.
   if (const float notches = Input::getAxis(Input::scrollWheelAxis); t > 0 && notches != 0) {
-    const float rise = kWheelSpeed * notches / camerapace::kReferenceRate;
+    const float rise = kWheelSpeed * notches / controlpace::kReferenceRate;
     if (notches > 0 && p.y < maxHeightCam)
       setHeight(camera, p, std::min(p.y + rise, maxHeightCam));
     else if (notches < 0 && p.y > minHeightCam)
@@ -172,37 +167,28 @@ bool SelectionBehavior::moveCamera() {
   const MultiSelectToggle* toggle = multiselect_toggle.get();
   if (!toggle) toggle = object().get<MultiSelectToggle>();
   const bool rectangle = toggle && toggle->modeSelection;
-  const float gesture = camerapace::gestureSeconds(t);
+  const float gesture = controlpace::gestureSeconds(t);
   for (size_t i = 0; i < touches.size(); ++i) {
     const eng::Touch& touch = touches[i];
     switch (touch.phase) {
       case eng::TouchPhase::Began:
         GestionJeu::lastTouch = 0;
-        if (i == 1) {
-          touch2 = true;
-          pos2 = touch.position;
-          id2 = touch.fingerId;
-          distance = oldDistance = glm::distance(pos1, pos2);
-        } else if (i == 0) {
-          touch1 = true;
-          pos1 = touch.position;
-          id1 = touch.fingerId;
-        }
+        controlpace::fingerBegan(*this, touch, i);
         break;
       case eng::TouchPhase::Ended:
       case eng::TouchPhase::Canceled:  // the finger is gone all the same
-        applyTouchEnd(*this, touch.fingerId);
+        controlpace::fingerGone(*this, touch.fingerId);
         break;
       case eng::TouchPhase::Moved:
         if (touch.fingerId == id1) {
           pos1Old = pos1;
           pos1 = touch.position;
           if (touches.size() == 1 && !rectangle && gesture > 0) {
-            const float dx = camerapace::referencePixels(touch.deltaPosition.x);
-            const float dy = camerapace::referencePixels(touch.deltaPosition.y);
+            const float dx = controlpace::referencePixels(touch.deltaPosition.x);
+            const float dy = controlpace::referencePixels(touch.deltaPosition.y);
             // The glide goes on at the finger's speed, counted per 60th of a second.
             const float perFrame =
-                touch.deltaTime > 0 ? 1 / (camerapace::kReferenceRate * touch.deltaTime) : 1;
+                touch.deltaTime > 0 ? 1 / (controlpace::kReferenceRate * touch.deltaTime) : 1;
             const float share = gesture * p.y * kPanHeightShare;
             if (p.x > minXCam + dx * share && p.x < maxXCam + dx * gesture * kPanUpperFactor) {
               deplacementCameraX = dx * perFrame;
@@ -229,7 +215,7 @@ bool SelectionBehavior::moveCamera() {
     pinching = true;
     oldDistance = distance;
     distance = glm::distance(pos1, pos2);
-    const float c = camerapace::referencePixels(distance - oldDistance);
+    const float c = controlpace::referencePixels(distance - oldDistance);
     if ((c > 0 && p.y > minHeightCam) || (c < 0 && p.y < maxHeightCam))
       setHeight(camera, p, std::clamp(p.y - kPinchSpeed * c * gesture, minHeightCam, maxHeightCam));
   }

@@ -4,14 +4,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ExecutionOrder.h"
+#include "game/control/ControlPace.h"
 
 namespace {
 
-constexpr float kRingLargest = 10;    // the destination ring hides past this scale
-constexpr float kRingGrowth = 30;     // scale per second
-constexpr float kDriftLongest = 3;    // the multi marker hides past this value
-constexpr float kDriftGrowth = 5;     // value per second
-constexpr float kReferenceRate = 60;  // frames a second the marker's drift step was made for
+constexpr float kRingLargest = 10;  // the destination ring hides past this scale
+constexpr float kRingGrowth = 30;   // scale per second
+constexpr float kDriftLongest = 3;  // the multi marker hides past this value
+constexpr float kDriftGrowth = 5;   // value per second
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void ZoneSelection::onUpdate() {
     }
     value += kDriftGrowth * frameTime;
     // A step of value / 5 a frame at 60 frames a second, the same drift at any rate.
-    const float step = value / 5 * frameTime * kReferenceRate;
+    const float step = controlpace::perReferenceFrame(value / 5, frameTime);
     transform().setPosition(transform().position() + glm::vec3(step, 0, step));
   }
 }

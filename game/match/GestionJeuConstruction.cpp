@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/audio/SoundManager.h"
+#include "game/control/ControlPace.h"
 #include "game/match/Buildabled.h"
 #include "game/match/GestionJeu.h"
 #include "game/persistence/StoredData.h"
@@ -45,8 +46,8 @@ constexpr float kFarEast = 122, kFarNorth = 50, kFarWest = 100, kFarSouth = 100;
 // The camera's flight home: where it goes, the height it keeps and how near is there.
 constexpr glm::vec3 kHomeOffset{35, 0, -44};
 constexpr float kHomeHeight = 29, kFlightHeight = 30, kHomeWindow = 1;
-// Each 1/60 s the camera keeps 0.9 of its way home, whatever the frame rate.
-constexpr float kFlightKeptPerTick = 0.9f, kFlightTicksPerSecond = 60;
+// Each reference frame the camera keeps 0.9 of its way home, whatever the frame rate.
+constexpr float kFlightKeptPerTick = 0.9f;
 
 // Spherical interpolation of two positions: the direction turns and the
 // length changes in proportion.
@@ -214,7 +215,7 @@ void GestionJeu::returnVillage() {
   // 0.1 of the way a frame at 60 frames a second, the same flight at any rate;
   // a pause (no frame time) holds the camera where it is.
   const float frame = world().time().deltaTime();
-  const float factor = 1 - std::pow(kFlightKeptPerTick, kFlightTicksPerSecond * frame);
+  const float factor = 1 - controlpace::decayOver(kFlightKeptPerTick, frame);
   glm::vec3 p = slerpPositions(camera->transform().position(), home, factor);
   p.y = kFlightHeight;
   camera->transform().setPosition(p);
