@@ -76,6 +76,15 @@ ENG_COMPONENT(GestionJeu, order::MatchManager) {
   t.op("ajouterEntraintementSpy", &GestionJeu::ajouterEntraintementSpy);
   t.op("ajouterEntraintementMage", &GestionJeu::ajouterEntraintementMage);
   t.op("ajouterEntraintementKaz", &GestionJeu::ajouterEntraintementKaz);
+  t.op("Pause", &GestionJeu::Pause);
+  t.op("ExitMenuPause", &GestionJeu::ExitMenuPause);
+  t.op("showVideo", &GestionJeu::showVideo);
+  t.op("BtnClosePanelAds", &GestionJeu::BtnClosePanelAds);
+  t.op("attackVillage", &GestionJeu::attackVillage);
+  t.op("menuAttack", &GestionJeu::menuAttack);
+  t.op("closeMenuAttack", &GestionJeu::closeMenuAttack);
+  t.op("fermerVillageName", &GestionJeu::fermerVillageName);
+  t.op("InitTutorial", &GestionJeu::InitTutorial);
   t.op("ReturnToMenu", &GestionJeu::ReturnToMenu);
   t.op("FermerWIN", &GestionJeu::FermerWIN);
   t.op("FermerLOST", &GestionJeu::FermerLOST);

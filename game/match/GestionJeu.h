@@ -128,6 +128,24 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   void entrainer(int32_t type);
   void GestionBatiment();  // the training tick
 
+  // Panels of the match screen (GestionJeuPanels.cpp).
+  void Pause();                       // shows the pause menu and stops the match's clocks
+  void ExitMenuPause();               // hides it and lets time run again
+  void showVideo();                   // the rewarded-video offer was taken
+  void BtnClosePanelAds(bool value);  // shows or hides the offer
+
+  // Village mode (GestionJeuVillage.cpp).
+  void attackVillage();  // from the own village into an enemy one
+  void menuAttack();     // shows the attack information panel
+  void closeMenuAttack();
+  void fermerVillageName();  // hides the village-name panel
+  eng::Sequence playSoundThenAttack();
+
+  // Tutorial of level 1 (GestionJeuTutorial.cpp): the instructions in the
+  // match's language, and the display of the current step every 0.2 s.
+  void InitTutorial();
+  void showTutorialStep();
+
   // Leaves the match for the main menu, or for the own village from an enemy one.
   void ReturnToMenu();
   void FermerWIN();   // closes the victory menu

@@ -1,0 +1,32 @@
+#pragma once
+// The player's own choices from the settings panel, beyond the sound and music
+// switches of the stored data: kept in the same preference store under keys
+// of their own, so an older store loads with the defaults. Main thread only.
+#include <cstdint>
+#include <string>
+
+class PlayerOptions {
+ public:
+  // The language the game speaks: the device's, or one the player chose.
+  enum class Language : int32_t { Automatic = 0, English, French, Spanish, Russian };
+
+  static inline int32_t effectsVolume = 100;   // sound effects, percent 0-100
+  static inline int32_t musicVolume = 100;     // music, percent 0-100
+  static inline bool fullScreen = true;        // full screen rather than a window
+  static inline int32_t interfaceScale = 100;  // interface size, percent 75-150
+  static inline bool edgeScroll = true;        // the pointer at a screen edge moves the camera
+  static inline Language language = Language::Automatic;
+
+  // Reads the options from the preference store (after StoredData::Init);
+  // a missing or out-of-range value takes its default.
+  static void load();
+  // Writes them and flushes the store.
+  static void save();
+  // Hands the options to the engine: interface scale, the window's full-screen wish.
+  static void apply();
+  // The match state's langue for the chosen language; Automatic follows the
+  // device (1 French, 3 Spanish, 0 any other).
+  static int32_t langue();
+  // Asked by the scenes that want full screen: the player's choice decides.
+  static void requestFullScreen();
+};
