@@ -1,9 +1,47 @@
 #include "game/frontend/Loading.h"
 
-#include "engine/core/TypeRegistry.h"
-#include "game/ExecutionOrder.h"
+#include <string>
 
-std::string Loading::sceneOf(int32_t) {
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "game/ExecutionOrder.h"
+#include "game/match/GestionJeu.h"
+#include "game/persistence/PlayerOptions.h"
+#include "game/persistence/StoredData.h"
+
+namespace {
+
+constexpr float kLoadDelay = 0.3f;  // the loading screen shows before the scene goes
+constexpr int32_t kMenu = 0;
+constexpr int32_t kFirstLevel = 1;
+constexpr int32_t kLastLevel = 15;
+constexpr int32_t kOwnVillage = 100;
+constexpr int32_t kEnemyVillage = 101;
+constexpr int32_t kDebugMaxLevel = 99;
+
+void show(const eng::Ref<eng::Object>& ref, bool visible) {
+  if (eng::Object* o = ref.get()) o->setActive(visible);
+}
+
+// The player's options are read once per process, after the stored data.
+void loadPlayerOptionsOnce() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  PlayerOptions::load();
+  PlayerOptions::apply();
+}
+
+}  // namespace
+
+std::string Loading::sceneOf(int32_t code) {
+  if (code == kMenu) return "Menu";
+  if (code >= kFirstLevel && code <= kLastLevel) return "Niveau" + std::to_string(code);
+  if (code == kOwnVillage) return "Village";
+  if (code == kEnemyVillage) return "VillageEnemy";
   return {};
 }
 
@@ -52,15 +90,97 @@ void Loading::loadLevel14() {
 void Loading::loadLevel15() {
   loadLevel(15);
 }
-void Loading::loadLevel(int32_t) {}
-void Loading::loadMenu() {}
-void Loading::loadVillage() {}
-void Loading::clicDebug1() {}
-void Loading::clicDebug2() {}
-eng::Sequence Loading::playSoundThenLoad() {
-  co_return;
+void Loading::loadLevel(int32_t level) {
+  if (StoredData::sound == 1 && _audio) _audio->play();
+  StoredData::Save();
+  niveau = level;
+  GestionJeu::niveau = level;
+  playSoundThenLoad();
 }
-void Loading::onStart() {}
+
+void Loading::loadMenu() {
+  // Leaving a paused match: the wait below runs on scaled time, and the
+  // worker must not outlive the match it serves.
+  if (GestionJeu* match = world().findComponent<GestionJeu>()) {
+    world().time().setTimeScale(1);
+    GestionJeu::actif = false;
+    match->stopWorker();
+  }
+  if (GestionJeu::niveau == kEnemyVillage) {
+    niveau = kOwnVillage;  // back to the own village; the attack is not saved
+  } else {
+    StoredData::Save();
+    niveau = kMenu;
+  }
+  playSoundThenLoad();
+}
+
+void Loading::loadVillage() {
+  StoredData::Save();
+  niveau = kOwnVillage;
+  GestionJeu::niveau = kOwnVillage;
+  playSoundThenLoad();
+}
+
+void Loading::clicDebug1() {
+  debug1 = true;
+  if (debug2) {
+    StoredData::maxLevel = kDebugMaxLevel;
+    StoredData::debug = true;
+    StoredData::Save();
+  }
+}
+
+void Loading::clicDebug2() {
+  debug2 = true;
+  if (debug1) {
+    StoredData::maxLevel = kDebugMaxLevel;
+    StoredData::debug = true;
+    StoredData::Save();
+  }
+}
+
+eng::Sequence Loading::playSoundThenLoad() {
+  show(loadingCanvas, true);
+  GestionJeu::ResetPartie();
+  co_await eng::wait(kLoadDelay);
+
+  const int32_t code = niveau;
+  const std::string scene = sceneOf(code);
+  if (scene.empty()) {
+    eng::log("Loading: no scene for the level code " + std::to_string(code));
+    co_return;  // the loading screen stays
+  }
+  if (code >= kFirstLevel && code <= kLastLevel) {
+    GestionJeu::nbTowerMaxi = 10;
+    GestionJeu::nbHuteMaxi = 8;
+  } else if (code == kOwnVillage || code == kEnemyVillage) {
+    GestionJeu::nbTowerMaxi = 6;
+    GestionJeu::nbHuteMaxi = 4;
+  }
+  if (!eng::Assets::scenePath(scene)) {
+    // A missing scene file: stay here rather than behind a loading screen.
+    eng::log("Loading: no scene \"" + scene + "\" to load");
+    show(loadingCanvas, false);
+    co_return;
+  }
+  world().loadScene(scene);
+}
+
+void Loading::onStart() {
+  StoredData::Init();
+  if (autoLoad) loadPlayerOptionsOnce();
+  show(loadingCanvas, false);
+  if (!_audio) _audio = object().get<eng::AudioSource>();
+  PlayerOptions::requestFullScreen();
+  if (autoLoad) {
+    GestionJeu::langue = PlayerOptions::langue();
+    GestionJeu::width = eng::Device::screenWidth();
+    GestionJeu::height = eng::Device::screenHeight();
+    playSoundThenLoad();
+  }
+  eng::Device::setRunInBackground(true);
+}
 
 ENG_COMPONENT(Loading, order::Interface) {
   t.field("autoLoad", &Loading::autoLoad, "load the scene of the pending level code at start");

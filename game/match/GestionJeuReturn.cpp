@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundManager.h"
+#include "game/frontend/Loading.h"
 #include "game/match/GestionJeu.h"
 
 namespace {
@@ -19,7 +20,7 @@ void GestionJeu::ReturnToMenu() {
   show(LoadCanvas, true);
   actif = false;
   stopWorker();
-  // The level loader's pending level is cleared here once the loader exists.
+  Loading::niveau = 0;
   world().time().setTimeScale(1);  // undoes a pause, or the wait below would never end
   if (niveau == kEnemyVillage)
     playSoundThenVillage();
