@@ -268,6 +268,73 @@ TEST_P(TutorialWalk, FromTheFirstStepToTheLastThroughThePlayersGestures) {
   EXPECT_EQ(StoredData::getData("tutorial"), 13) << "saved at 13, over at the next visit";
 }
 
+// A player who comes back to the first level: the stored step as it was left.
+TEST(TutorialRestart, AtStepSevenTheTextIsHiddenTheUnitsAndTheBuildingButtonShownAndStepsGoOn) {
+  eng::screen().hasOnScreenKeyboard = true;
+  eng::test::Harness h{30};
+  StoredData::Init();
+  StoredData::tutorial = 7;
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 1;
+  h.load("Niveau1");
+  h.step();
+  const GestionJeu* m = h.component<GestionJeu>("GestionJeu");
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->textCanvas && m->equipe1Tutorial && m->BoutonConstructionTutorial);
+  EXPECT_FALSE(m->textCanvas->activeSelf());
+  EXPECT_TRUE(m->equipe1Tutorial->activeSelf());
+  EXPECT_TRUE(m->BoutonConstructionTutorial->activeSelf());
+
+  // A long press drawn around the camp's two Warriors.
+  const glm::vec2 from = screenOf({344, 0, 305}), to = screenOf({358, 0, 296});
+  eng::InputFeed::fingerDown(1, from);
+  h.step(20);
+  eng::InputFeed::fingerMoved(1, to);
+  h.step(2);
+  eng::InputFeed::fingerUp(1, to);
+  h.runSeconds(0.5);
+  EXPECT_EQ(StoredData::tutorial, 8);
+  EXPECT_FALSE(m->textCanvas->activeSelf()) << "the instructions stay away";
+}
+
+TEST(TutorialOtherLevel, PlayingTheSecondLevelFirstEndsTheTutorialForGood) {
+  {
+    eng::test::Harness h{30};
+    StoredData::Init();
+    StoredData::tutorial = 4;
+    GestionJeu::ResetPartie();
+    GestionJeu::niveau = 2;
+    h.load("Niveau2");
+    h.runSeconds(0.5);
+    EXPECT_EQ(StoredData::tutorial, 100);
+    GestionJeu* m = h.component<GestionJeu>("GestionJeu");
+    ASSERT_NE(m, nullptr);
+    m->ajouterEntraintementPeon();
+    EXPECT_EQ(StoredData::tutorial, 100) << "no step moves it on";
+  }
+  eng::test::Harness h{30};
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 1;
+  h.load("Niveau1");
+  h.step();
+  EXPECT_EQ(StoredData::tutorial, 100);
+  const GestionJeu* m = h.component<GestionJeu>("GestionJeu");
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->instruction);
+  const std::string before = m->instruction->text;
+  const eng::Ref<eng::Object>* hints[] = {&m->doigtMenuOrc, &m->doigtPeon, &m->doigtMenuBatiment,
+                                          &m->doigtHute};
+  std::vector<bool> shown;
+  for (const auto* hint : hints) shown.push_back(*hint && (*hint)->activeSelf());
+  for (int i = 0; i < 30; ++i) {
+    h.step();
+    for (size_t k = 0; k < 4; ++k)
+      EXPECT_EQ(*hints[k] && (*hints[k])->activeSelf(), shown[k]) << "no hint blinks";
+  }
+  EXPECT_EQ(m->instruction->text, before) << "nothing is shown";
+  EXPECT_EQ(StoredData::tutorial, 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialWalk, testing::Values(0, 1, 3),
                          [](const testing::TestParamInfo<int32_t>& info) {
                            return info.param == 1   ? "French"
