@@ -172,6 +172,9 @@ void GestionJeu::onStart() {
   // The panels start hidden, so a plain find would not see them.
   findHiddenIfEmpty(MenuPause, "MenuPause");
   findHiddenIfEmpty(panelAds, "PanelAds");
+  findHiddenIfEmpty(menuOrc, "MenuOrc");
+  findHiddenIfEmpty(menuConstruction, "MenuConstruction");
+  findHiddenIfEmpty(QGCanvas, "QGCanvas");
   if (isVillage) {
     findHiddenIfEmpty(VillageName, "VillageName");
     findHiddenIfEmpty(InfoAttack, "InfoAttack");

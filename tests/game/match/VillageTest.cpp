@@ -2,6 +2,7 @@
 // match in either, and the ways between them and the menu.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -66,6 +67,29 @@ TEST(VillageStart, TheNamePanelShowsOnlyWhileNoNameIsChosen) {
     h.step();
     EXPECT_EQ(m.VillageName->activeSelf(), std::string(name) == "ENTER YOUR NAME") << name;
   }
+}
+
+TEST(VillageStart, PanelsTheSceneLeavesEmptyAreFoundByTheirNamesHiddenAsTheyStand) {
+  eng::test::Harness h{50};
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 100;
+  StoredData::villageName = "Grok";
+  GestionJeu& m = h.world().create("GestionJeu").add<GestionJeu>();
+  m.isVillage = true;
+  eng::Object& canvas = h.world().create("Canvas");
+  const char* names[] = {"MenuPause", "PanelAds",         "VillageName", "InfoAttack",
+                         "MenuOrc",   "MenuConstruction", "QGCanvas"};
+  for (const char* name : names) h.world().create(name, &canvas).setActive(false);
+  h.step();
+  const eng::Ref<eng::Object>* refs[] = {&m.MenuPause,  &m.panelAds, &m.VillageName,
+                                         &m.InfoAttack, &m.menuOrc,  &m.menuConstruction,
+                                         &m.QGCanvas};
+  for (size_t i = 0; i < std::size(names); ++i) {
+    ASSERT_TRUE(*refs[i]) << names[i];
+    EXPECT_EQ((*refs[i])->name(), names[i]);
+  }
+  m.menuAttack();
+  EXPECT_TRUE(m.InfoAttack->activeSelf());
 }
 
 TEST(VillageEnd, NeitherVillageShowsAVictoryOrADefeatWhateverIsLeft) {
