@@ -168,6 +168,11 @@ void GestionJeu::onStart() {
   findIfEmpty(doigtMenuBatiment, "DoigtMenuBatiment");
   findIfEmpty(doigtPeon, "DoigtPeon");
   findIfEmpty(doigtHute, "DoigtHute");
+  // The fingers point only at the steps that show them: a resumed tutorial or
+  // another level starts without them.
+  for (const eng::Ref<eng::Object>* hint :
+       {&doigtMenuOrc, &doigtMenuBatiment, &doigtPeon, &doigtHute})
+    show(*hint, false);
   findIfEmpty(BoutonConstructionTutorial, "ButtonConstruction");
   // The panels start hidden, so a plain find would not see them.
   findHiddenIfEmpty(MenuPause, "MenuPause");

@@ -284,6 +284,9 @@ TEST(TutorialRestart, AtStepSevenTheTextIsHiddenTheUnitsAndTheBuildingButtonShow
   EXPECT_FALSE(m->textCanvas->activeSelf());
   EXPECT_TRUE(m->equipe1Tutorial->activeSelf());
   EXPECT_TRUE(m->BoutonConstructionTutorial->activeSelf());
+  for (const eng::Ref<eng::Object>* hint :
+       {&m->doigtMenuOrc, &m->doigtMenuBatiment, &m->doigtPeon, &m->doigtHute})
+    EXPECT_TRUE(*hint && !(*hint)->activeSelf()) << "a finger points only at its own steps";
 
   // A long press drawn around the camp's two Warriors.
   const glm::vec2 from = screenOf({344, 0, 305}), to = screenOf({358, 0, 296});
