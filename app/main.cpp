@@ -31,6 +31,7 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
 #include "game/match/MatchReport.h"
+#include "game/persistence/PlayerOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -119,8 +120,8 @@ int finishRun(const Options& o, RunFiles& f, const eng::World& world) {
   return status;
 }
 
-// The first scene a player sees.
-constexpr const char* kFirstScene = "Demo";
+// The first scene a player sees: the level loader, as in the installed game.
+constexpr const char* kFirstScene = "Boot";
 // The windowed game's fastest pace, frames per second.
 constexpr int kMaxFrameRate = 60;
 
@@ -202,7 +203,8 @@ int runWindowed(const Options& o) {
   RunFiles files;
   if (const int status = openRunFiles(o, files)) return status;
   eng::WindowOptions wo;
-  wo.fullscreen = !o.windowed && o.screenshot.empty();
+  // --windowed and screenshots win over the player's stored choice.
+  wo.fullscreen = !o.windowed && o.screenshot.empty() && PlayerOptions::fullScreen;
   parseSize(o.size, wo.width, wo.height);
   wo.vsync = o.screenshot.empty();
   std::unique_ptr<eng::Window> window;
@@ -312,6 +314,9 @@ int main(int argc, char** argv) {
     eng::PrefStore::open(dataDir);
     eng::Settings::load(*assets, dataDir);
     eng::Notifications::setStorageFolder(dataDir);
+    // The interface scale and window choice hold from the first frame.
+    PlayerOptions::load();
+    PlayerOptions::apply();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vaskor: cannot open the data folder: %s\n", e.what());
     return 2;
