@@ -261,7 +261,8 @@ int main(int argc, char** argv) {
   Options o;
   CLI::App app{"Vaskor RTS"};
   app.add_flag("--headless", o.headless, "Run without a window, on a simulated clock");
-  app.add_option("--scene", o.scene, "Scene to start (a name under assets/scenes)");
+  app.add_option("--scene", o.scene,
+                 "Scene to start (a name under assets/scenes; Boot unless given)");
   auto* seconds = app.add_option("--seconds", o.seconds,
                                  "Headless: seconds of game time to run (with --input: until "
                                  "the script has played, unless given)")
@@ -323,10 +324,7 @@ int main(int argc, char** argv) {
   }
   eng::installQuitSignals();
 
-  if (o.headless && o.scene.empty()) {
-    std::fprintf(stderr, "vaskor: --headless needs --scene NAME\n");
-    return 2;
-  }
+  // Headless runs start where a player's game does, unless told.
   if (o.scene.empty()) o.scene = kFirstScene;
   // The world and its objects are gone when these return.
   const int status = o.headless ? runHeadless(o) : runWindowed(o);
