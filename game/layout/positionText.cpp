@@ -48,15 +48,15 @@ const char* fixedText(int32_t type, int32_t langue) {
 }
 
 // Types 10 to 18 and 20 to 28 by unit kind: the kind's queued count and its
-// full training time as the screen writes it.
+// full training time in 0.2-second ticks, shown as the seconds they take.
 struct UnitKind {
   const int32_t* queued;
-  const char* fullTime;
+  int32_t fullTicks;
 };
 const UnitKind kKinds[] = {
-    {&MatchState::nbPeon, "15s"}, {&MatchState::nbWarrior, "30s"}, {&MatchState::nbArcher, "30s"},
-    {&MatchState::nbBrut, "45s"}, {&MatchState::nbGort, "60s"},    {&MatchState::nbTank, "125s"},
-    {&MatchState::nbSpy, "30s"},  {&MatchState::nbMage, "120s"},   {&MatchState::nbKaz, "120s"},
+    {&MatchState::nbPeon, 15}, {&MatchState::nbWarrior, 30}, {&MatchState::nbArcher, 30},
+    {&MatchState::nbBrut, 45}, {&MatchState::nbGort, 60},    {&MatchState::nbTank, 125},
+    {&MatchState::nbSpy, 30},  {&MatchState::nbMage, 120},   {&MatchState::nbKaz, 120},
 };
 
 std::string trainingTime(int32_t kind) {
@@ -64,7 +64,7 @@ std::string trainingTime(int32_t kind) {
   const auto& queue = MatchState::listEntraintement;
   if (*k.queued > 0 && !queue.empty() && queue.front().typePerso == kind)
     return std::to_string(positionText::secondsLeft(queue.front().tempsEntraintement)) + " sec";
-  return k.fullTime;
+  return std::to_string(positionText::secondsLeft(k.fullTicks)) + "s";
 }
 
 std::string ratio(int32_t a, int32_t b) {

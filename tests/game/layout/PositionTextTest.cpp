@@ -264,7 +264,7 @@ TEST_F(PositionText, ATrainingTimeShowsTheFullTimeUntilItsKindHeadsTheQueue) {
   GestionJeu::nbBrut = 1;
   GestionJeu::listEntraintement = {{1, 0, 30, 30}, {3, 0, 45, 45}};
   h_.step();
-  EXPECT_EQ(text(brut).text, "45s") << "a Warrior heads the queue";
+  EXPECT_EQ(text(brut).text, "10s") << "a Warrior heads the queue";
   GestionJeu::listEntraintement.erase(GestionJeu::listEntraintement.begin());
   GestionJeu::nbWarrior = 0;
   h_.step();
@@ -275,7 +275,8 @@ TEST_F(PositionText, ATrainingTimeShowsTheFullTimeUntilItsKindHeadsTheQueue) {
 }
 
 TEST_F(PositionText, EachKindsFullTime) {
-  const char* full[] = {"15s", "30s", "30s", "45s", "60s", "125s", "30s", "120s", "120s"};
+  // The full times in ticks (15, 30, 30, 45, 60, 125, 30, 120, 120) as seconds.
+  const char* full[] = {"4s", "7s", "7s", "10s", "13s", "26s", "7s", "25s", "25s"};
   std::vector<positionText*> made;
   for (int32_t kind = 0; kind < 9; ++kind) made.push_back(&element(20 + kind));
   // A queued kind whose count is still 0 shows its full time too.
