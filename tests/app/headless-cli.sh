@@ -49,7 +49,7 @@ expect "a missing assets folder is refused" 2 "no assets folder" \
   "$vaskor" --headless --scene Demo --seconds 1 --assets "$data/none" --data-dir "$data"
 # --report writes one JSON line at the end, to standard output or a file.
 scenes=$(cd "$(dirname "$0")/../scenes" && pwd)
-keys='"scene":"MatchManager","niveau":[0-9-]+,"fin":0,"time":2\.0,"gold":[0-9-]+,"wood":[0-9-]+,"score":0,"unitsKilled":0,"unitsLost":0,"nbPersoEquipe1":0,"nbPersoEquipe2":0,"nbBatimentEquipe1":0,"nbBatimentEquipe2":0,"maxLevel":[0-9]+'
+keys='"scene":"MatchManager","niveau":[0-9-]+,"fin":0,"time":2\.0,"gold":[0-9-]+,"wood":[0-9-]+,"score":0,"unitsKilled":0,"unitsLost":0,"nbPersoEquipe1":0,"nbPersoEquipe2":0,"nbBatimentEquipe1":0,"nbBatimentEquipe2":0,"maxLevel":[0-9]+,"tutorial":[0-9]+'
 expect "--report - prints the match report on a line of its own" 0 "^\{$keys\}$" \
   "$vaskor" --headless --scene MatchManager --scene-dir "$scenes" --seconds 2 --report - --data-dir "$data"
 expect "--report FILE writes it to the file" 0 "" \
