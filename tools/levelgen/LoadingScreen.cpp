@@ -11,9 +11,9 @@ Json loadingScreen(int textType, bool active) {
   constexpr int kSize = 28;
   Json words = text("TextLoading", textType == 102 ? "LOADING..." : "LOADING..", kSize,
                     anchored(0.5f, 0.5f, 0, -175, 460, 48), style::kCream);
-  // The Russian size is worked out from half the reference size.
+  // Russian texts take the same size as the others.
   words["components"]["positionText"] = {
-      {"type", textType}, {"changePolice", true}, {"taillePolice", kSize / 2}};
+      {"type", textType}, {"changePolice", true}, {"taillePolice", kSize}};
   return panel("LoadCanvas", active, fill(), style::kNight,
                Json::array({icon("Art", "LoadingArt", anchored(0.5f, 0.5f, 0, 40, 360, 360)),
                             std::move(words)}));

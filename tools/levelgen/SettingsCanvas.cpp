@@ -75,10 +75,11 @@ void addStepper(Json& children, const std::string& name, const Words& words, con
 Json settingsPanel(const std::string& menu) {
   Json children = Json::array();
   // The title's texts in the four languages come with its type.
+  constexpr int kTitleSize = 30;
   Json title =
-      text("Titre", "SETTINGS", 30, rect(kWidth / 2, kHeight - 32, 360, 44), style::kCream);
+      text("Titre", "SETTINGS", kTitleSize, rect(kWidth / 2, kHeight - 32, 360, 44), style::kCream);
   title["components"]["positionText"] = {
-      {"type", 101}, {"changePolice", true}, {"taillePolice", 15}};
+      {"type", 101}, {"changePolice", true}, {"taillePolice", kTitleSize}};
   children.push_back(std::move(title));
   children.push_back(button("BtnFermer", rect(kWidth - 34, kHeight - 34, 52, 52),
                             Json::array({call(menu, "InitMenu", "fermerSettings")}),
