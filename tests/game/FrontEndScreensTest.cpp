@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,6 +26,7 @@
 #include "game/frontend/InitMenu.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/SettingsPanel.h"
+#include "game/layout/CourirMenu.h"
 #include "game/layout/positionImage.h"
 #include "tests/support/Harness.h"
 
@@ -202,6 +207,33 @@ TEST_F(FrontEndScreens, MenuButtonsThatShowTogetherNeverOverlapAndEachTakesAFing
           EXPECT_FALSE(overlap(a.rect, all[j].rect)) << a.name << " and " << all[j].name;
       }
     }
+  }
+}
+
+// The menu's ground and navigation mesh hold the runner's three starts and
+// its goal, and the camp leaves the way open from each.
+TEST_F(FrontEndScreens, TheMenuRunnerReachesItsGoalFromEachStart) {
+  load("Menu");
+  h_.step();
+  Object* runner = h_.find("Coureur");
+  ASSERT_NE(runner, nullptr);
+  NavMeshAgent* agent = runner->get<NavMeshAgent>();
+  ASSERT_NE(agent, nullptr);
+  // The test sends it itself, so that it does not start again at the goal.
+  runner->get<CourirMenu>()->setEnabled(false);
+  const glm::vec3 goal{-30, 0, 24};
+  for (const glm::vec3 start : {glm::vec3{44, 1, 23}, glm::vec3{69, 5, 61}, glm::vec3{69, 1, 37}}) {
+    SCOPED_TRACE(start.x + start.z);
+    agent->setEnabled(false);
+    runner->transform().setPosition(start);
+    agent->setEnabled(true);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->setDestination(goal));
+    // About 100 units at 4.5 a second, with room for the turns round the camp.
+    for (int i = 0; i < 40 && agent->remainingDistance() >= 2; ++i) h_.runSeconds(1);
+    EXPECT_LT(agent->remainingDistance(), 2);
+    const glm::vec3 at = runner->transform().position();
+    EXPECT_LT(glm::length(glm::vec2(at.x - goal.x, at.z - goal.z)), 4);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Graphics.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -156,7 +157,8 @@ TEST_F(MatchEnd, EscapeLeavesTheMatchAndPSavesAScreenshot) {
   in.keyPress(eng::KeyCode::Escape).wait(2).keyPress(eng::KeyCode::Escape);
   h_.step(20);
   EXPECT_FALSE(GestionJeu::actif);
-  EXPECT_EQ(manager_.sceneAsked, "Menu");
+  // The menu has replaced the match, its manager included.
+  EXPECT_EQ(h_.world().sceneName(), "Menu");
 }
 
 TEST(Screenshot, TheNameIsTheHourMinuteAndSecondUnpadded) {
@@ -207,9 +209,15 @@ TEST(ReturnToMenu, GoesToTheOwnVillageFromAnEnemyOneElseToTheMenuAlsoAfterAPause
     EXPECT_FALSE(GestionJeu::actif);
     EXPECT_EQ(h.world().time().timeScale(), 1);
     EXPECT_TRUE(m.sceneAsked.empty()) << "the click is heard first";
+    // A shipped scene replaces this one, the manager included; without it the match stays.
+    const bool shipped = eng::Assets::scenePath(c.scene).has_value();
     h.step(7);  // 0.14 s
-    EXPECT_EQ(m.sceneAsked, c.scene) << "from level " << c.niveau;
     EXPECT_EQ(GestionJeu::niveau, c.niveauAfter);
+    if (shipped) {
+      EXPECT_EQ(h.world().sceneName(), c.scene) << "from level " << c.niveau;
+      continue;
+    }
+    EXPECT_EQ(m.sceneAsked, c.scene) << "from level " << c.niveau;
     h.step();
     EXPECT_TRUE(log.contains(std::string("no scene \"") + c.scene + "\""));
     EXPECT_FALSE(m.LoadCanvas->activeSelf()) << "no loading screen left over a missing scene";
