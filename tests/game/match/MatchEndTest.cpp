@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Graphics.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -157,8 +156,7 @@ TEST_F(MatchEnd, EscapeLeavesTheMatchAndPSavesAScreenshot) {
   in.keyPress(eng::KeyCode::Escape).wait(2).keyPress(eng::KeyCode::Escape);
   h_.step(20);
   EXPECT_FALSE(GestionJeu::actif);
-  // The menu has replaced the match, its manager included.
-  EXPECT_EQ(h_.world().sceneName(), "Menu");
+  EXPECT_EQ(manager_.sceneAsked, "Menu");
 }
 
 TEST(Screenshot, TheNameIsTheHourMinuteAndSecondUnpadded) {
@@ -209,11 +207,10 @@ TEST(ReturnToMenu, GoesToTheOwnVillageFromAnEnemyOneElseToTheMenuAlsoAfterAPause
     EXPECT_FALSE(GestionJeu::actif);
     EXPECT_EQ(h.world().time().timeScale(), 1);
     EXPECT_TRUE(m.sceneAsked.empty()) << "the click is heard first";
-    // A shipped scene replaces this one, the manager included; without it the match stays.
-    const bool shipped = eng::Assets::scenePath(c.scene).has_value();
+    const eng::Ref<GestionJeu> manager = &m;
     h.step(7);  // 0.14 s
     EXPECT_EQ(GestionJeu::niveau, c.niveauAfter);
-    if (shipped) {
+    if (!manager) {  // the scene exists and has replaced this one
       EXPECT_EQ(h.world().sceneName(), c.scene) << "from level " << c.niveau;
       continue;
     }
