@@ -174,7 +174,7 @@ Json mainPanel(const std::string& version) {
       loaderCall("loadVillage"),
       Json::array({icon("Icone", "Village", rect(30, kCorner / 2, 48, 48)),
                    label("Label", {"VILLAGE", "VILLAGE", "ALDEA", "ДЕРЕВНЯ"}, 18,
-                         rect(30 + (villageWidth - 30) / 2, kCorner / 2, villageWidth - 60, 40),
+                         rect(57 + (villageWidth - 60) / 2, kCorner / 2, villageWidth - 60, 40),
                          style::kButtonLabel)}),
       style::kButton));
   children.push_back(text("Version", version, 12, anchored(0, 1, 66, -12, 120, 18),
