@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/GestionMusique.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/persistence/StoredData.h"
 #include "game/units/PhysicsLayers.h"
 
@@ -105,7 +106,7 @@ void GestionJeu::startWithoutLoader() {
 void GestionJeu::onStart() {
   startWithoutLoader();
   // The advertising banner joins here with the advertising component.
-  eng::Device::setFullScreen(true);
+  PlayerOptions::requestFullScreen();
   BuildBat = 0;
 
   findIfEmpty(LoadCanvas, "LoadCanvas");

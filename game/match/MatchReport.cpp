@@ -26,6 +26,7 @@ std::string matchReport(const eng::World& world) {
       {"nbBatimentEquipe1", M::nbBatimentEquipe1},
       {"nbBatimentEquipe2", M::nbBatimentEquipe2},
       {"maxLevel", StoredData::maxLevel},
+      {"tutorial", StoredData::tutorial},
   };
   // A scene name that is not valid UTF-8 is written with replacement marks, never thrown.
   return report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -12,5 +12,5 @@ report=$("$vaskor" --headless --scene BattleVictory --scene-dir "$here/../scenes
 echo "$report"
 fail=0
 grep -q '"niveau":3,"fin":99,' <<<"$report" || { echo "FAIL: the victory is not shown"; fail=1; }
-grep -q '"maxLevel":4}' <<<"$report" || { echo "FAIL: level 4 is not unlocked"; fail=1; }
+grep -q '"maxLevel":4,' <<<"$report" || { echo "FAIL: level 4 is not unlocked"; fail=1; }
 exit $fail

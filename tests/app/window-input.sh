@@ -68,7 +68,7 @@ want='"kind":"press","at":[600,380],"button":0 "kind":"release","at":[600,380],"
 
 report=$(cat "$data/report.json" 2>/dev/null)
 echo "report: $report"
-grep -qE '^\{"scene":"Niveau2","niveau":2,.*"maxLevel":[0-9]+\}$' <<<"$report" &&
+grep -qE '^\{"scene":"Niveau2","niveau":2,.*"maxLevel":[0-9]+,"tutorial":[0-9]+\}$' <<<"$report" &&
   echo "ok: the report is written when the game exits" ||
   { echo "FAIL: no report of the level"; fail=1; }
 

@@ -1,4 +1,5 @@
-// Draws the button icons from the game's generated models, overwriting what is
+// Draws the button icons, the menu's pictures and the application icon from
+// the game's generated models and a few shapes of its own, overwriting what is
 // there:
 //   icongen OUTDIR   the game's icons (assets/resources/Icons)
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -13,8 +14,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "Badge.h"
 #include "ButtonShapes.h"
 #include "IconRenderer.h"
+#include "MenuShapes.h"
+#include "Nature.h"
+#include "Orc.h"
 #include "TeamBuildings.h"
 #include "Units.h"
 
@@ -39,10 +44,16 @@ icongen::Placed place(const ModelSpec& model, glm::mat4 where = glm::mat4(1.0f),
   return {&model, where, std::move(hidden)};
 }
 
+// Flat pictures of the menus are drawn face on.
+constexpr icongen::View kFaceOn{0.0f, 0.0f};
+
 struct Icon {
   std::string name;  // file name without ".png"
   std::vector<icongen::Placed> scene;
   icongen::View view;
+  int size = 128;       // pixels a side
+  int supersample = 4;  // fewer for the large pictures, which have pixels to spare
+  bool badge = false;   // laid on the tribe's round badge (the application icon)
 };
 
 bool write(const fs::path& file, const std::vector<uint8_t>& rgba, int size) {
@@ -116,10 +127,58 @@ int main(int argc, char** argv) {
   icons.push_back({"Gold", {place(gold)}, kBuildingView});
   icons.push_back({"Wood", {place(wood)}, kBuildingView});
 
+  // The menus. Level buttons show their number over the shield's light centre.
+  const ModelSpec shield = icongen::levelShield(player.tunic), lock = icongen::padlock();
+  const ModelSpec soundOn = icongen::speaker(true), soundOff = icongen::speaker(false);
+  const ModelSpec musicOn = icongen::musicNote(true, player.tunic),
+                  musicOff = icongen::musicNote(false, player.tunic);
+  const ModelSpec gear = icongen::gear(), social = icongen::speechBubbles(player.tunic);
+  const ModelSpec video = icongen::videoScreen(player.tunic), mail = icongen::envelope();
+  const ModelSpec star = icongen::star(), pine = modelgen::pine();
+  const ModelSpec camp = modelgen::headquarters(player), orc = modelgen::orc(player);
+  const ModelSpec& hut = buildings[0].second;
+  const ModelSpec& tower = buildings[2].second;
+  icons.push_back({"LevelShield", {place(shield)}, kFaceOn, 256, 2});
+  icons.push_back({"Lock", {place(lock)}, {-20.0f, 10.0f}});
+  icons.push_back({"SoundON", {place(soundOn)}, kFaceOn});
+  icons.push_back({"SoundOFF", {place(soundOff)}, kFaceOn});
+  icons.push_back({"MusicON", {place(musicOn)}, kFaceOn});
+  icons.push_back({"MusicOFF", {place(musicOff)}, kFaceOn});
+  icons.push_back({"Settings", {place(gear)}, {-15.0f, 12.0f}});
+  icons.push_back({"Social", {place(social)}, kFaceOn});
+  icons.push_back({"Video", {place(video)}, {-12.0f, 8.0f}});
+  icons.push_back({"Mail", {place(mail)}, {-12.0f, 8.0f}});
+  icons.push_back({"Star", {place(star)}, kFaceOn});
+  icons.push_back(
+      {"Village", {place(hut), place(pine, at({-4.2f, 0, 2.5f}, 0, 0.8f))}, kBuildingView});
+  // The loading screen: the camp with its huts, its tower and a warrior at the gate.
+  icons.push_back(
+      {"LoadingArt",
+       {place(camp), place(hut, at({-10.0f, 0, -3.0f}, 20)), place(tower, at({9.0f, 0, -4.0f})),
+        place(pine, at({-7.0f, 0, 9.0f})), place(pine, at({8.0f, 0, 10.0f}, 40, 1.2f)),
+        place(warrior, at({2.0f, 0, -9.0f}, 200, 2.6f))},
+       {-30.0f, 26.0f},
+       512,
+       2});
+  // The application: an orc of the tribe, head and shoulders, on the tribe's badge.
+  icons.push_back({"AppIcon",
+                   {place(orc, glm::mat4(1.0f), {"ArmL", "ArmR"})},
+                   {200.0f, 8.0f, 0.2f},
+                   256,
+                   2,
+                   true});
+
   icongen::IconRenderer renderer;
   for (const Icon& icon : icons) {
     const fs::path file = out / (icon.name + ".png");
-    if (!write(file, renderer.render(icon.scene, icon.view), renderer.size)) {
+    renderer.size = icon.size;
+    renderer.supersample = icon.supersample;
+    // The outline keeps its width relative to the picture.
+    renderer.outline = 2.0f * static_cast<float>(icon.size) / 128.0f;
+    renderer.margin = icon.badge ? 0.14f : 0.06f;
+    std::vector<uint8_t> rgba = renderer.render(icon.scene, icon.view);
+    if (icon.badge) icongen::putOnBadge(rgba, icon.size, player.tunic, player.accent);
+    if (!write(file, rgba, renderer.size)) {
       std::fprintf(stderr, "icongen: cannot write %s\n", file.c_str());
       return 1;
     }

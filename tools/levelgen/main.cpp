@@ -1,5 +1,5 @@
 // levelgen: writes the campaign scenes from the level table, so that a level
-// is tuned in one place.
+// is tuned in one place, and the scenes around them: "Boot" and "Menu".
 //   levelgen <levels.json> <resources folder> <scenes folder> [<test levels.json> <folder>]
 // The optional second table holds test levels only ("levels" entries with a
 // "scene" name and the campaign "sceneLevel" they stand for); they share the
@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "FrontEndScenes.h"
 #include "LevelScene.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,13 @@ std::string resolve(const fs::path& resources, const Json& templates, const char
   return path;
 }
 
+void writeScene(const fs::path& scenes, const std::string& name, const Json& scene) {
+  const fs::path out = scenes / (name + ".json");
+  std::ofstream file(out);
+  file << scene.dump(1) << "\n";
+  if (!file) throw std::runtime_error("cannot write " + out.string());
+}
+
 // Writes one scene per level entry; campaign entries are "Niveau<n>", test
 // entries are named by their "scene" field.
 size_t writeLevels(const Json& table, const Json& levels, const levelgen::Templates& templates,
@@ -81,10 +89,7 @@ size_t writeLevels(const Json& table, const Json& levels, const levelgen::Templa
       for (Json& object : scene.at("objects"))
         if (object.value("name", std::string()) == "GestionJeu")
           object["components"]["GestionJeu"]["sceneLevel"] = level.value("sceneLevel", niveau);
-    const fs::path out = scenes / (name + ".json");
-    std::ofstream file(out);
-    file << scene.dump(1) << "\n";
-    if (!file) throw std::runtime_error("cannot write " + out.string());
+    writeScene(scenes, name, scene);
   }
   return names.size();
 }
@@ -116,6 +121,8 @@ int main(int argc, char** argv) {
                                         table.at("managerOperations").get<std::set<std::string>>()};
     const size_t n = writeLevels(table, table.at("levels"), templates, scenes, true);
     std::printf("levelgen: wrote %zu levels into %s\n", n, scenes.string().c_str());
+    writeScene(scenes, "Boot", levelgen::buildBootScene());
+    writeScene(scenes, "Menu", levelgen::buildMenuScene(VASKOR_VERSION));
     if (argc == 6) {
       std::ifstream testIn(argv[4]);
       if (!testIn) throw std::runtime_error(std::string("cannot read ") + argv[4]);

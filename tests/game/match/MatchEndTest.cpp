@@ -156,7 +156,8 @@ TEST_F(MatchEnd, EscapeLeavesTheMatchAndPSavesAScreenshot) {
   in.keyPress(eng::KeyCode::Escape).wait(2).keyPress(eng::KeyCode::Escape);
   h_.step(20);
   EXPECT_FALSE(GestionJeu::actif);
-  EXPECT_EQ(manager_.sceneAsked, "Menu");
+  // The menu has replaced the match, its manager included.
+  EXPECT_EQ(h_.world().sceneName(), "Menu");
 }
 
 TEST(Screenshot, TheNameIsTheHourMinuteAndSecondUnpadded) {

@@ -28,12 +28,13 @@ TEST(MatchReport, IsOneLineWithEveryKeyInOrder) {
   GestionJeu::nbBatimentEquipe1 = 8;
   GestionJeu::nbBatimentEquipe2 = 9;
   StoredData::maxLevel = 4;
+  StoredData::tutorial = 13;
 
   EXPECT_EQ(
       matchReport(h.world()),
       R"({"scene":"MatchManager","niveau":3,"fin":-1,"time":2.0,"gold":120,"wood":30,"score":999,)"
       R"("unitsKilled":4,"unitsLost":5,"nbPersoEquipe1":6,"nbPersoEquipe2":7,)"
-      R"("nbBatimentEquipe1":8,"nbBatimentEquipe2":9,"maxLevel":4})");
+      R"("nbBatimentEquipe1":8,"nbBatimentEquipe2":9,"maxLevel":4,"tutorial":13})");
 }
 
 TEST(MatchReport, TimeCountsFromTheSceneLoad) {

@@ -1,0 +1,27 @@
+#include "FrontEndScenes.h"
+#include "FrontEndStyle.h"
+#include "LoadingScreen.h"
+
+namespace levelgen {
+
+using Json = nlohmann::ordered_json;
+
+// Nothing but the loader and its screen: the loader shows the screen and
+// opens the menu at once.
+Json buildBootScene() {
+  Json objects = Json::array();
+  objects.push_back({{"name", "Main Camera"},
+                     {"tag", "MainCamera"},
+                     {"components", {{"Camera", {{"background", style::kNight}}}}}});
+  objects.push_back(
+      {{"name", "Loading"},
+       {"components",
+        {{"AudioSource", {{"clip", style::kClickClip}}},
+         {"Loading", {{"autoLoad", true}, {"loadingCanvas", "/Canvas/LoadCanvas"}}}}}});
+  objects.push_back({{"name", "Canvas"},
+                     {"components", {{"Canvas", Json::object()}}},
+                     {"children", Json::array({loadingScreen(102, true)})}});
+  return {{"objects", objects}};
+}
+
+}  // namespace levelgen
