@@ -203,11 +203,30 @@ TEST(LoadingBoot, TheFirstSceneSetsTheScreenAndLanguageAndGoesToTheMenu) {
   o.add<Loading>().autoLoad = true;
   h.step();
   EXPECT_FALSE(StoredData::init);
+  EXPECT_EQ(GestionJeu::langue, 3);  // Spanish
   EXPECT_EQ(GestionJeu::width, 800);
   EXPECT_EQ(GestionJeu::height, 480);
   EXPECT_TRUE(eng::Device::runInBackground());
   h.runSeconds(0.34);
   EXPECT_EQ(h.world().sceneName(), "Menu");
+}
+
+TEST(LoadingBoot, TheMatchLanguageFollowsTheDeviceFrenchSpanishOrElseEnglish) {
+  eng::test::Harness h{50};
+  frontend_test::addStandInScenes();
+  h.load("Village");
+  struct Case {
+    const char* locale;
+    int32_t langue;
+  };
+  for (const Case& c : {Case{"fr_FR.UTF-8", 1}, Case{"es", 3}, Case{"ru", 0}, Case{"de", 0},
+                        Case{"en_GB", 0}, Case{"C", 0}}) {
+    eng::Device::setLanguage(c.locale);
+    GestionJeu::langue = -1;
+    h.world().create("Boot").add<Loading>().autoLoad = true;
+    h.step();
+    EXPECT_EQ(GestionJeu::langue, c.langue) << c.locale;
+  }
 }
 
 }  // namespace
