@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
       {"Kaz", modelgen::kaz(player)}};
   const ModelSpec hammer = icongen::hammer(), tick = icongen::tick();
   const ModelSpec gold = icongen::goldPile(), wood = icongen::woodPile();
+  const ModelSpec hand = icongen::pointingHand(), pause = icongen::pauseSign();
+  const ModelSpec camp = modelgen::headquarters(player);
   const glm::vec4 groupColours[] = {
       {0.95f, 0.75f, 0.15f, 1}, {0.25f, 0.7f, 0.95f, 1}, {0.85f, 0.3f, 0.8f, 1}};
   std::vector<ModelSpec> groupBases;
@@ -115,6 +117,14 @@ int main(int argc, char** argv) {
          {-25.0f, 35.0f}});
   icons.push_back({"Gold", {place(gold)}, kBuildingView});
   icons.push_back({"Wood", {place(wood)}, kBuildingView});
+  // The tutorial's hint: a hand whose finger points down at a button.
+  icons.push_back({"Doigt", {place(hand)}, {0.0f, 8.0f}});
+  icons.push_back({"Pause", {place(pause)}, {0.0f, 0.0f}});
+  // The population counter: a Peon before the hut that houses it.
+  icons.push_back({"Population",
+                   {place(buildings[0].second, at({0.6f, 0, 2.5f})),
+                    place(peon, at({-0.9f, 0, -1.2f}, 180, 1.6f), peonLoads)},
+                   {-20.0f, 20.0f}});
 
   icongen::IconRenderer renderer;
   for (const Icon& icon : icons) {
@@ -125,5 +135,21 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", file.c_str());
   }
+
+  // The loading screen's picture: the camp with its Warriors, larger than an icon.
+  icongen::IconRenderer large;
+  large.size = 512;
+  large.supersample = 2;
+  large.outline = 4.0f;
+  const std::vector<icongen::Placed> loading = {
+      place(camp), place(warrior, at({-3.0f, 0, -7.0f}, 200, 1.3f)),
+      place(warrior, at({0.0f, 0, -8.0f}, 180, 1.3f)),
+      place(peon, at({3.0f, 0, -7.0f}, 160, 1.3f), peonLoads)};
+  const fs::path file = out / "Chargement.png";
+  if (!write(file, large.render(loading, {-20.0f, 25.0f}), large.size)) {
+    std::fprintf(stderr, "icongen: cannot write %s\n", file.c_str());
+    return 1;
+  }
+  std::printf("%s\n", file.c_str());
   return 0;
 }

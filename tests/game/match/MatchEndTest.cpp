@@ -208,6 +208,12 @@ TEST(ReturnToMenu, GoesToTheOwnVillageFromAnEnemyOneElseToTheMenuAlsoAfterAPause
     EXPECT_EQ(h.world().time().timeScale(), 1);
     EXPECT_TRUE(m.sceneAsked.empty()) << "the click is heard first";
     h.step(7);  // 0.14 s
+    if (std::string(c.scene) == "Village") {
+      // The own village is a scene of the game: it has replaced this one, manager and all.
+      EXPECT_EQ(h.world().sceneName(), "Village");
+      EXPECT_EQ(GestionJeu::niveau, c.niveauAfter);
+      continue;
+    }
     EXPECT_EQ(m.sceneAsked, c.scene) << "from level " << c.niveau;
     EXPECT_EQ(GestionJeu::niveau, c.niveauAfter);
     h.step();
