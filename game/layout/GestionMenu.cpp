@@ -1,11 +1,33 @@
 #include "game/layout/GestionMenu.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ExecutionOrder.h"
 
-void GestionMenu::inverserMenuOrc() {}
-void GestionMenu::inverserMenuConstruction() {}
-void GestionMenu::onStart() {}
+namespace {
+void show(const eng::Ref<eng::Object>& menu, bool shown) {
+  if (eng::Object* o = menu.get()) o->setActive(shown);
+}
+}  // namespace
+
+void GestionMenu::inverserMenuOrc() {
+  menuOrcActif = !menuOrcActif;
+  show(menuOrc, menuOrcActif);
+  menuConstructionActif = false;
+  show(menuConstruction, false);
+}
+
+void GestionMenu::inverserMenuConstruction() {
+  menuConstructionActif = !menuConstructionActif;
+  show(menuConstruction, menuConstructionActif);
+  menuOrcActif = false;
+  show(menuOrc, false);
+}
+
+void GestionMenu::onStart() {
+  show(menuOrc, menuOrcActif);
+  show(menuConstruction, menuConstructionActif);
+}
 
 ENG_COMPONENT(GestionMenu, order::Interface) {
   t.field("menuOrc", &GestionMenu::menuOrc, "the first menu");
