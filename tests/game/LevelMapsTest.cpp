@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/StoredData.h"
 #include "tests/support/Harness.h"
 
 namespace eng::test {
@@ -81,6 +82,28 @@ TEST_P(LevelMaps, PlaysAMinuteWithBothSidesAndNoError) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelMaps, ::testing::Range(1, 16),
                          [](const auto& info) { return "Niveau" + std::to_string(info.param); });
+
+// The first level hides a group of Warriors that the tutorial reveals when it
+// teaches the selection rectangle; a player past that step finds them there.
+TEST(TutorialGroup, LevelOneRevealsItsHiddenWarriorsToAPlayerPastTheRectangleStep) {
+  for (int32_t step : {0, 6}) {
+    SCOPED_TRACE(step);
+    GestionJeu::ResetPartie();
+    GestionJeu::niveau = 1;
+    StoredData::tutorial = step;
+    Harness h{30};
+    h.load("Niveau1");
+    h.runSeconds(1);
+    Object* group = nullptr;
+    for (Object* root : h.world().roots())
+      if (root && root->name() == "Equipe1Tutorial") group = root;
+    const int before = step > 5 ? 3 : 0;
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->children().size(), 3u);
+    EXPECT_EQ(group->activeSelf(), step > 5);
+    EXPECT_EQ(GestionJeu::nbPersoEquipe1, 5 + before);  // 3 Peons and 2 Warriors beside
+  }
+}
 
 struct Village {
   const char* scene;

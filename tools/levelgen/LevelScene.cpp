@@ -252,6 +252,23 @@ class Builder {
       }
   }
 
+  // The units the tutorial reveals when it teaches the selection rectangle,
+  // hidden beside the rally point; an empty holder on the levels without them.
+  Json tutorialGroup(Point rally) {
+    Json group = {{"name", "Equipe1Tutorial"}, {"active", false}};
+    Json units = Json::array();
+    int n = 0;
+    const Json kinds = level_.value("tutorialUnits", Json::object());
+    for (const auto& [kind, count] : kinds.items())
+      for (int i = 0; i < count.get<int>(); ++i, ++n) {
+        const Point p{rally.x - side_ * (12 + 3.0 * n), rally.z - 4};
+        units.push_back(unit("PrefabsPerso/" + kind, p, 0));
+        plan_.take(p, 1.5);
+      }
+    if (!units.empty()) group["children"] = std::move(units);
+    return group;
+  }
+
   // The ghost that shows where an ordered building would stand: a translucent
   // hut whose trigger, as wide as the largest footprint and reaching into the
   // ground, counts its contacts. The manager hides it at start.
@@ -286,7 +303,7 @@ class Builder {
     const Point rally{player_.x + side_ * 4, player_.z + 20};
     add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
     plan_.take(rally, 8);
-    add({{"name", "Equipe1Tutorial"}, {"active", false}});
+    add(tutorialGroup(rally));
 
     // Peons stand by the camp's wood and mine, so that both are in sight.
     const int peons = field<int>(level_, "peons");
