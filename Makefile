@@ -3,8 +3,10 @@
 #   make test   set up, build with sanitizers, and pass every test
 # make run RUN_ARGS="--windowed --size 1280x720" passes arguments to the game.
 RUN_ARGS ?=
+# make install PREFIX=~/.local installs the optimised game there.
+PREFIX ?= /usr/local
 
-.PHONY: run test deps release asan tsan test-asan test-tsan bench format clean
+.PHONY: run test deps release asan tsan test-asan test-tsan bench format clean install package
 
 deps:
 	@scripts/setup-deps
@@ -33,6 +35,13 @@ test-tsan: tsan
 	@ctest --preset tsan
 
 test: test-asan test-tsan
+
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
+# The Debian package, in build/release: vaskor_<version>_<arch>.deb.
+package: release
+	cd build/release && cpack -G DEB
 
 bench: deps
 	@cmake --preset bench >/dev/null

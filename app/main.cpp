@@ -31,6 +31,7 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
 #include "game/match/MatchReport.h"
+#include "game/persistence/PlayerOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -119,8 +120,8 @@ int finishRun(const Options& o, RunFiles& f, const eng::World& world) {
   return status;
 }
 
-// The first scene a player sees.
-constexpr const char* kFirstScene = "Demo";
+// The first scene a player sees: the level loader, as in the installed game.
+constexpr const char* kFirstScene = "Boot";
 // The windowed game's fastest pace, frames per second.
 constexpr int kMaxFrameRate = 60;
 
@@ -202,7 +203,8 @@ int runWindowed(const Options& o) {
   RunFiles files;
   if (const int status = openRunFiles(o, files)) return status;
   eng::WindowOptions wo;
-  wo.fullscreen = !o.windowed && o.screenshot.empty();
+  // --windowed and screenshots win over the player's stored choice.
+  wo.fullscreen = !o.windowed && o.screenshot.empty() && PlayerOptions::fullScreen;
   parseSize(o.size, wo.width, wo.height);
   wo.vsync = o.screenshot.empty();
   std::unique_ptr<eng::Window> window;
@@ -259,7 +261,8 @@ int main(int argc, char** argv) {
   Options o;
   CLI::App app{"Vaskor RTS"};
   app.add_flag("--headless", o.headless, "Run without a window, on a simulated clock");
-  app.add_option("--scene", o.scene, "Scene to start (a name under assets/scenes)");
+  app.add_option("--scene", o.scene,
+                 "Scene to start (a name under assets/scenes; Boot unless given)");
   auto* seconds = app.add_option("--seconds", o.seconds,
                                  "Headless: seconds of game time to run (with --input: until "
                                  "the script has played, unless given)")
@@ -312,16 +315,16 @@ int main(int argc, char** argv) {
     eng::PrefStore::open(dataDir);
     eng::Settings::load(*assets, dataDir);
     eng::Notifications::setStorageFolder(dataDir);
+    // The interface scale and window choice hold from the first frame.
+    PlayerOptions::load();
+    PlayerOptions::apply();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vaskor: cannot open the data folder: %s\n", e.what());
     return 2;
   }
   eng::installQuitSignals();
 
-  if (o.headless && o.scene.empty()) {
-    std::fprintf(stderr, "vaskor: --headless needs --scene NAME\n");
-    return 2;
-  }
+  // Headless runs start where a player's game does, unless told.
   if (o.scene.empty()) o.scene = kFirstScene;
   // The world and its objects are gone when these return.
   const int status = o.headless ? runHeadless(o) : runWindowed(o);

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/EngineOrder.h"
 #include "engine/core/Object.h"
@@ -21,7 +22,15 @@ float Canvas::screenScaleFactor() {
   const Screen& s = screen();
   const float f = std::min(static_cast<float>(s.width) / referenceWidth,
                            static_cast<float>(s.height) / referenceHeight);
-  return f > 0.0f ? f : 1.0f;  // an empty screen still lays out
+  return (f > 0.0f ? f : 1.0f) * interfaceScale_;  // an empty screen still lays out
+}
+
+void Canvas::setInterfaceScale(float scale) {
+  interfaceScale_ = std::isnan(scale) ? 1.0f : std::clamp(scale, 0.5f, 2.0f);
+}
+
+float Canvas::interfaceScale() {
+  return interfaceScale_;
 }
 
 UiRect Canvas::referenceRect() const {

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ExecutionOrder.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/persistence/StoredData.h"
 
 namespace {
@@ -42,7 +43,10 @@ void GestionMusique::onCreate() {
 void GestionMusique::onUpdate() {
   // A copy removed at its creation still sees this frame: it must not serve.
   if (destroyPending() || Instance() != this) return;
-  if (_audio) _audio->volume = StoredData::music != 0 ? 1.0f : 0.0f;
+  // The switch silences whatever the player's volume.
+  if (_audio)
+    _audio->volume =
+        StoredData::music != 0 ? static_cast<float>(PlayerOptions::musicVolume) / 100.0f : 0.0f;
   switch (askMusique) {
     case 0:
       world().destroy(object());

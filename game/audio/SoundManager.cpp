@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ExecutionOrder.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/persistence/StoredData.h"
 
 namespace {
@@ -133,6 +134,8 @@ void SoundManager::onStart() {
 
 void SoundManager::onUpdate() {
   if (destroyPending()) return;  // removed at start: it serves nothing
+  // The player's volume scales every effect, those playing too.
+  if (_audio) _audio->volume = static_cast<float>(PlayerOptions::effectsVolume) / 100.0f;
 
   if (take(askBouleDeFeu)) playback(soundBouleDeFeu, 1.0f, nullptr, 0.0f);
   if (take(askExplosion)) playback(soundExplosion, 1.0f, nullptr, 0.0f);

@@ -13,11 +13,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
-#include "engine/platform/Settings.h"
 #include "game/control/ControlPace.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/control/SelectionBehavior.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/PlayerOptions.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ constexpr float kPanUpperFactor = 5;     // ...but tests the upper bound with 5 
 
 // Within this many pixels of 160 dpi of a window edge the mouse scrolls.
 constexpr float kEdgeMargin = 5;
-constexpr const char* kEdgeScrollSetting = "camera.edgeScroll";
 
 eng::Transform& cameraOf(const SelectionBehavior& s) {
   eng::Object* own = s.myTransform.get();
@@ -123,8 +122,7 @@ bool SelectionBehavior::moveCamera() {
     pointerSeen_ = true;
 
     bool edgeLeft = false, edgeRight = false, edgeUp = false, edgeDown = false;
-    if (mouseMoved_ && !Input::hasOnScreenKeyboard() &&
-        eng::Settings::flag(kEdgeScrollSetting, true)) {
+    if (mouseMoved_ && !Input::hasOnScreenKeyboard() && PlayerOptions::edgeScrolling()) {
       const float margin = controlpace::screenPixels(kEdgeMargin);
       const eng::Screen& screen = eng::screen();
       edgeLeft = pointer.x <= margin;

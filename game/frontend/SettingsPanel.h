@@ -2,6 +2,8 @@
 // The settings panel's controls beyond the two switches: effect and music
 // volumes, full screen, interface scale, edge scrolling and language. Each
 // button changes one player option, stores it and refreshes the labels.
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -29,4 +31,9 @@ class SettingsPanel : public eng::Behaviour {
   void refresh();
 
   void onStart() override;
+  // Follows a language change made elsewhere while the panel is open.
+  void onUpdate() override;
+
+ private:
+  int32_t shownLangue_ = -1;  // the langue the labels were written in; -1 none yet
 };

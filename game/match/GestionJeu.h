@@ -202,6 +202,8 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   static void show(const eng::Ref<eng::Object>& ref, bool visible);
   // Finds an empty reference by its object's name; a missing object is logged once.
   void findIfEmpty(eng::Ref<eng::Object>& ref, const char* name);
+  // The same for an object that may stand hidden: looks through hidden ones too.
+  void findHiddenIfEmpty(eng::Ref<eng::Object>& ref, const char* name);
   void loadIfEmpty(eng::Template& tmpl, const char* path);
   void askScene(const std::string& name);
   // A level opened straight from the command line: what the level loader does first.

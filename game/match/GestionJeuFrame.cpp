@@ -147,7 +147,7 @@ void GestionJeu::shortStep() {
 
   if (isVillage || isVillageEnemy) return;
   GestionBatiment();
-  // The tutorial's display joins here.
+  showTutorialStep();
   if (fin == 1 || fin == -1) {
     if (StoredData::tutorial == 12) StoredData::tutorial = 13;
     const bool won = fin == 1;

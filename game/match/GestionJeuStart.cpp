@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/GestionMusique.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/persistence/StoredData.h"
 #include "game/units/PhysicsLayers.h"
 
@@ -40,6 +42,24 @@ void GestionJeu::show(const eng::Ref<eng::Object>& ref, bool visible) {
 void GestionJeu::findIfEmpty(eng::Ref<eng::Object>& ref, const char* name) {
   if (ref) return;
   ref = world().find(name);
+  if (!ref) eng::log(std::string("GestionJeu#start: no object \"") + name + "\" in the scene");
+}
+
+namespace {
+
+eng::Object* findShownOrHidden(const std::vector<eng::Object*>& objects, std::string_view name) {
+  for (eng::Object* o : objects) {
+    if (o->name() == name) return o;
+    if (eng::Object* found = findShownOrHidden(o->children(), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GestionJeu::findHiddenIfEmpty(eng::Ref<eng::Object>& ref, const char* name) {
+  if (ref) return;
+  ref = findShownOrHidden(world().roots(), name);
   if (!ref) eng::log(std::string("GestionJeu#start: no object \"") + name + "\" in the scene");
 }
 
@@ -86,7 +106,7 @@ void GestionJeu::startWithoutLoader() {
 void GestionJeu::onStart() {
   startWithoutLoader();
   // The advertising banner joins here with the advertising component.
-  eng::Device::setFullScreen(true);
+  PlayerOptions::requestFullScreen();
   BuildBat = 0;
 
   findIfEmpty(LoadCanvas, "LoadCanvas");
@@ -149,7 +169,23 @@ void GestionJeu::onStart() {
   findIfEmpty(doigtMenuBatiment, "DoigtMenuBatiment");
   findIfEmpty(doigtPeon, "DoigtPeon");
   findIfEmpty(doigtHute, "DoigtHute");
+  // The fingers point only at the steps that show them: a resumed tutorial or
+  // another level starts without them.
+  for (const eng::Ref<eng::Object>* hint :
+       {&doigtMenuOrc, &doigtMenuBatiment, &doigtPeon, &doigtHute})
+    show(*hint, false);
   findIfEmpty(BoutonConstructionTutorial, "ButtonConstruction");
+  // The panels start hidden, so a plain find would not see them.
+  findHiddenIfEmpty(MenuPause, "MenuPause");
+  findHiddenIfEmpty(panelAds, "PanelAds");
+  findHiddenIfEmpty(menuOrc, "MenuOrc");
+  findHiddenIfEmpty(menuConstruction, "MenuConstruction");
+  findHiddenIfEmpty(QGCanvas, "QGCanvas");
+  if (isVillage) {
+    findHiddenIfEmpty(VillageName, "VillageName");
+    findHiddenIfEmpty(InfoAttack, "InfoAttack");
+  }
+  if (niveau == 1) findHiddenIfEmpty(equipe1Tutorial, "Equipe1Tutorial");
 
   loadIfEmpty(PrefabTower, "BatimentPrefab/TowerTmp");
   loadIfEmpty(PrefabHute, "BatimentPrefab/HuteTmp");
@@ -181,7 +217,7 @@ void GestionJeu::onStart() {
       show(BoutonConstructionTutorial, false);
     }
   }
-  // The tutorial's texts are filled in here once the tutorial exists.
+  InitTutorial();
 
   finPartie = textOf(textFin);
   show(textFin, false);

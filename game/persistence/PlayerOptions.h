@@ -16,6 +16,7 @@ class PlayerOptions {
   static inline int32_t interfaceScale = 100;  // interface size, percent 75-150
   static inline bool edgeScroll = true;        // the pointer at a screen edge moves the camera
   static inline Language language = Language::Automatic;
+  static inline bool loaded = false;  // load() has run: edgeScroll is the player's
 
   // Reads the options from the preference store (after StoredData::Init);
   // a missing or out-of-range value takes its default.
@@ -29,4 +30,11 @@ class PlayerOptions {
   static int32_t langue();
   // Asked by the scenes that want full screen: the player's choice decides.
   static void requestFullScreen();
+  // Whether the mouse at a screen edge moves the camera: edgeScroll once
+  // loaded, else the setting `camera.edgeScroll` (on when absent).
+  static bool edgeScrolling();
+
+  // Limits and steps of the numeric options, percent.
+  static constexpr int32_t kVolumeStep = 10;
+  static constexpr int32_t kMinScale = 75, kMaxScale = 150, kScaleStep = 25;
 };

@@ -23,6 +23,14 @@ expect "a scene runs for its seconds and exits 0" 0 "ran scene Demo for 5 s \(30
   "$vaskor" --headless --scene Demo --seconds 5 --data-dir "$data"
 expect "--fps sets the simulated clock" 0 "\(50 frames\)" \
   "$vaskor" --headless --scene Demo --seconds 5 --fps 10 --seed 7 --size 1280x720 --data-dir "$data"
+# Without --scene a run starts at the game's first scene, the level loader.
+if [[ -e $(dirname "$0")/../../assets/scenes/Boot.json ]]; then
+  expect "without --scene the game starts at Boot" 0 "ran scene Boot for 1 s" \
+    "$vaskor" --headless --seconds 1 --data-dir "$data"
+else
+  expect "without --scene the game starts at Boot (not there yet: a clear error)" 1 \
+    "cannot load scene \"Boot\"" "$vaskor" --headless --seconds 1 --data-dir "$data"
+fi
 expect "a missing scene is a clear error" 1 "cannot load scene \"NoSuchScene\"" \
   "$vaskor" --headless --scene NoSuchScene --seconds 1 --data-dir "$data"
 # A bad scene file is a message and status 1, never an abort.

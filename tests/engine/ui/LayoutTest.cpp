@@ -2,6 +2,8 @@
 // reference, on screens of other sizes and shapes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +88,53 @@ TEST(Layout, AnchoredElementsFollowTheScreenSize) {
     }
     EXPECT_EQ(texts, 1);
   }
+}
+
+TEST(Layout, TheInterfaceScaleGrowsElementsThatStayAnchoredToTheEdges) {
+  ScreenGuard keep;
+  struct KeepScale {
+    ~KeepScale() { Canvas::setInterfaceScale(1.0f); }
+  } keepScale;
+  Harness h;
+  h.load("UiLayout");
+  auto rect = [&](const char* path) { return h.find(path)->get<RectTransform>(); };
+  screen().width = 800;
+  screen().height = 480;
+  struct Case {
+    float interfaceScale, applied;  // asked, then as kept (clamped to 0.5..2, NaN gives 1)
+    UiRect topRight, bottomBar;
+  } cases[] = {
+      {1.5f, 1.5f, {{635, 390}, {785, 465}}, {{15, 15}, {785, 105}}},
+      {0.75f, 0.75f, {{717.5f, 435}, {792.5f, 472.5f}}, {{7.5f, 7.5f}, {792.5f, 52.5f}}},
+      {3.0f, 2.0f, {{580, 360}, {780, 460}}, {{20, 20}, {780, 140}}},
+      {std::nanf(""), 1.0f, {{690, 420}, {790, 470}}, {{10, 10}, {790, 70}}},
+  };
+  const Canvas& canvas = *h.find("Canvas")->get<Canvas>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interfaceScale);
+    Canvas::setInterfaceScale(c.interfaceScale);
+    EXPECT_FLOAT_EQ(Canvas::interfaceScale(), c.applied);
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), c.applied);
+    // The screen in reference units shrinks as the elements grow.
+    EXPECT_NEAR(canvas.referenceRect().max.x, 800.0f / c.applied, 1e-3f);
+    EXPECT_NEAR(canvas.referenceRect().max.y, 480.0f / c.applied, 1e-3f);
+    expectRect(*rect("Canvas/TopRight"), c.topRight);
+    expectRect(*rect("Canvas/BottomBar"), c.bottomBar);
+    h.step();
+    const int id = h.find("Canvas/BottomBar/txtGrp1")->instanceId();
+    int texts = 0;
+    for (const UiDrawItem& item : UiSystem::of(h.world()).drawList()) {
+      if (item.objectId != id) continue;
+      ++texts;
+      EXPECT_FLOAT_EQ(item.fontSize, 20.0f * c.applied);
+    }
+    EXPECT_EQ(texts, 1);
+  }
+  // The screen size still decides the base factor.
+  screen().width = 1280;
+  screen().height = 720;
+  Canvas::setInterfaceScale(1.25f);
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.875f);
 }
 
 TEST(Layout, SetScreenPositionPutsThePivotOnAPixel) {

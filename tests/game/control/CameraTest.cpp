@@ -18,10 +18,12 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/platform/Settings.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/control/SelectionBehavior.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/PlayerOptions.h"
 #include "tests/support/Harness.h"
 
 namespace eng::test {
@@ -452,10 +454,11 @@ struct EdgeCase {
   const char* name;
   bool setting;
   bool onScreenKeyboard;
-  bool moveMouse;       // false: the pointer stays where the run began, at (0, 0)
-  glm::vec2 at;         // where the mouse goes
-  bool fingerAfter;     // a finger lands and lifts at the same point afterwards
-  glm::vec2 direction;  // expected movement in x and z: -1, 0 or 1
+  bool moveMouse;         // false: the pointer stays where the run began, at (0, 0)
+  glm::vec2 at;           // where the mouse goes
+  bool fingerAfter;       // a finger lands and lifts at the same point afterwards
+  glm::vec2 direction;    // expected movement in x and z: -1, 0 or 1
+  int playerChoice = -1;  // the player's stored edge-scroll option: -1 none, else 0 or 1
 };
 
 class CameraEdgeScroll : public testing::TestWithParam<EdgeCase> {};
@@ -465,6 +468,10 @@ TEST_P(CameraEdgeScroll, MovesLikeTheKeysOnlyForAMouseThatMovedThere) {
   Settings::setFlag("camera.edgeScroll", c.setting);
   screen().hasOnScreenKeyboard = c.onScreenKeyboard;
   CameraRig rig;
+  if (c.playerChoice >= 0) {
+    PrefStore::instance().setInt("optionEdgeScroll", c.playerChoice);
+    PlayerOptions::load();
+  }
   rig.h.step();
   InputInjector in(rig.h.world());
   if (c.moveMouse) in.moveMouse(c.at);
@@ -489,7 +496,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"SettingOff", false, false, true, {1, 240}, false, {0, 0}},
                     EdgeCase{"PhoneScreen", true, true, true, {1, 240}, false, {0, 0}},
                     EdgeCase{"PointerNeverMoved", true, false, false, {0, 0}, false, {0, 0}},
-                    EdgeCase{"FingerLeftAtTheEdge", true, false, true, {1, 240}, true, {0, 0}}),
+                    EdgeCase{"FingerLeftAtTheEdge", true, false, true, {1, 240}, true, {0, 0}},
+                    EdgeCase{"PlayerTurnedItOff", true, false, true, {1, 240}, false, {0, 0}, 0},
+                    EdgeCase{"PlayerTurnedItOn", false, false, true, {1, 240}, false, {-1, 0}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

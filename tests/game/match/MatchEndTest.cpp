@@ -207,15 +207,14 @@ TEST(ReturnToMenu, GoesToTheOwnVillageFromAnEnemyOneElseToTheMenuAlsoAfterAPause
     EXPECT_FALSE(GestionJeu::actif);
     EXPECT_EQ(h.world().time().timeScale(), 1);
     EXPECT_TRUE(m.sceneAsked.empty()) << "the click is heard first";
+    const eng::Ref<GestionJeu> manager = &m;
     h.step(7);  // 0.14 s
-    if (std::string(c.scene) == "Village") {
-      // The own village is a scene of the game: it has replaced this one, manager and all.
-      EXPECT_EQ(h.world().sceneName(), "Village");
-      EXPECT_EQ(GestionJeu::niveau, c.niveauAfter);
+    EXPECT_EQ(GestionJeu::niveau, c.niveauAfter);
+    if (!manager) {  // the scene exists and has replaced this one
+      EXPECT_EQ(h.world().sceneName(), c.scene) << "from level " << c.niveau;
       continue;
     }
     EXPECT_EQ(m.sceneAsked, c.scene) << "from level " << c.niveau;
-    EXPECT_EQ(GestionJeu::niveau, c.niveauAfter);
     h.step();
     EXPECT_TRUE(log.contains(std::string("no scene \"") + c.scene + "\""));
     EXPECT_FALSE(m.LoadCanvas->activeSelf()) << "no loading screen left over a missing scene";
