@@ -52,11 +52,15 @@ TTF_Font* TextRasterizer::open(const std::string& font, int size) {
 }
 
 TextImage TextRasterizer::render(const std::string& font, int pixelSize, const std::string& text,
-                                 int wrapWidth) {
+                                 int wrapWidth, LineAlign lines) {
   TextImage out;
   if (text.empty()) return out;
   TTF_Font* f = open(font, std::clamp(pixelSize, 4, 512));
   if (!f) return out;
+  // A font is shared by every text of its size: the lines' alignment is set for each.
+  TTF_SetFontWrappedAlign(f, lines == LineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : lines == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(
       f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!rendered) return out;

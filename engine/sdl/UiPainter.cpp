@@ -30,6 +30,14 @@ Placement place(const UiRect& r, float w, float h, TextAlignment a) {
   return {{x, y}, {x + w, y + h}};
 }
 
+// The lines of a text of several lines follow its horizontal alignment.
+TextRasterizer::LineAlign linesOf(TextAlignment a) {
+  const int column = static_cast<int>(a) % 3;
+  return column == 1   ? TextRasterizer::LineAlign::Center
+         : column == 2 ? TextRasterizer::LineAlign::Right
+                       : TextRasterizer::LineAlign::Left;
+}
+
 }  // namespace
 
 UiPainter::UiPainter(GpuTextures& textures)
@@ -60,11 +68,13 @@ GLuint UiPainter::textureOf(const UiDrawItem& item) {
 }
 
 const UiPainter::TextTexture* UiPainter::text(const UiDrawItem& item, int size, int wrap) {
+  const TextRasterizer::LineAlign lines = linesOf(item.alignment);
   const std::string key = item.font + '\x1f' + std::to_string(size) + '\x1f' +
-                          std::to_string(wrap) + '\x1f' + item.text;
+                          std::to_string(wrap) + '\x1f' + std::to_string(static_cast<int>(lines)) +
+                          '\x1f' + item.text;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    const TextImage image = rasterizer_.render(item.font, size, item.text, wrap);
+    const TextImage image = rasterizer_.render(item.font, size, item.text, wrap, lines);
     if (image.width == 0) return nullptr;
     TextTexture t;
     glGenTextures(1, &t.id);

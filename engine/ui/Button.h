@@ -4,8 +4,8 @@
 // in the interface pass of the frame of the release. It takes the pointer
 // through raycast-target images and texts at or below its object (a label
 // child counts as the button). A greyed button (interactable false) ignores
-// presses, still keeps them from the world, and dims the image on its own
-// object; a held button shows its pressed tint while the pointer stays over it.
+// presses, still keeps them from the world, and dims the images at or below its
+// object (its icons too); a held button tints them while the pointer stays over it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +32,7 @@ class Button : public Behaviour {
   bool usable() const { return interactable && isActiveAndEnabled(); }
   // Held down by the pointer, which is still over it.
   bool pressed() const;
-  // The tint the draw list applies to this button's image (white when idle).
+  // The tint the draw list applies to the images at or below this button (white when idle).
   glm::vec4 tint() const;
 
   // Called by the interface system when a click completes on this button.

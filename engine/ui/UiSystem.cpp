@@ -56,6 +56,16 @@ const Graphic* graphicOf(const Behaviour& c) {
   return nullptr;
 }
 
+// The enabled button at or above an object on its canvas: the one that takes
+// the pointer for it and whose tint its images take, so an icon greys with its button.
+const Button* enclosingButton(const Object& o) {
+  for (const Object* p = &o; p; p = p->parent()) {
+    if (const Button* b = p->getRegistered<Button>(); b && b->enabled()) return b;
+    if (const Canvas* c = p->get<Canvas>(); c && c->isRoot()) break;
+  }
+  return nullptr;
+}
+
 // Back to a default item, keeping the storage of its strings.
 void reset(UiDrawItem& item) {
   item.kind = UiDrawItem::Kind::Image;
@@ -290,9 +300,9 @@ void UiSystem::appendGraphics(Object& o, const detail::UiFrame& frame, const Fru
     item.worldSpace = worldSpace;
     item.objectId = o.instanceId();
     if (image) {
-      const Button* b = o.getRegistered<Button>();
+      const Button* b = enclosingButton(o);
       item.kind = UiDrawItem::Kind::Image;
-      item.color = clamped(image->color * (b && b->enabled() ? b->tint() : glm::vec4(1.0f)));
+      item.color = clamped(image->color * (b ? b->tint() : glm::vec4(1.0f)));
       item.texture = image->texture;
       item.pixels = image->pixels;
       item.uvMin = image->textureOffset;

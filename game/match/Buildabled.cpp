@@ -1,5 +1,7 @@
 #include "game/match/Buildabled.h"
 
+#include "engine/ui/UiSystem.h"
+
 #include <optional>
 
 #include "engine/core/Camera.h"
@@ -13,6 +15,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ExecutionOrder.h"
 #include "game/match/MatchState.h"
 #include "game/units/PhysicsLayers.h"
@@ -60,8 +63,10 @@ void Buildabled::onUpdate() {
   }
 
   // The top of the screen holds the buttons (the confirm among them): pressing
-  // there leaves the ghost where it stands and tells whether it may be built.
-  if (mouvePos.y > topOfScreen * static_cast<float>(eng::screen().height)) {
+  // there, or on any button of the screen, leaves the ghost where it stands
+  // and tells whether it may be built.
+  if (mouvePos.y > topOfScreen * static_cast<float>(eng::screen().height) ||
+      eng::UiSystem::of(world()).isPointerOverControl()) {
     MatchState::cleanArea = buildable;
   } else if (const eng::Camera* camera = eng::Camera::main()) {
     const std::optional<eng::RaycastHit> hit =

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/match/GestionJeu.h"
@@ -75,9 +76,12 @@ int32_t GestionJeu::countLiveUnits(const std::vector<eng::Ref<eng::Object>>& gro
 
 void GestionJeu::keys() {
   if (eng::Input::getKeyDown(eng::KeyCode::Escape) && actif) ReturnToMenu();  // once: leaving
-  // On a desktop the held mouse button drops the building where the pointer leads the ghost.
+  // On a desktop the held mouse button drops the building where the pointer
+  // leads the ghost; a press on a button of the screen is for the button.
+  const bool mouseConfirms = !eng::Input::hasOnScreenKeyboard() && eng::Input::getMouseButton(0) &&
+                             !eng::UiSystem::of(world()).isPointerOverControl();
   if (eng::Input::getKeyDown(eng::KeyCode::Space) || eng::Input::getKeyDown(eng::KeyCode::Return) ||
-      (!eng::Input::hasOnScreenKeyboard() && eng::Input::getMouseButton(0)))
+      mouseConfirms)
     ConfirmBuild();
   if (eng::Input::getKeyDown(eng::KeyCode::P)) {
     const std::time_t now = std::time(nullptr);

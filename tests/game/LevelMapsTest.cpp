@@ -1,6 +1,6 @@
-// The fifteen campaign maps: each loads, holds what the match manager looks up,
-// puts both sides on the field with a way between them, and plays a minute
-// without an error in the log.
+// The fifteen campaign maps and the two villages: each loads, holds what the
+// match manager looks up, puts both sides on the field with a way between them
+// (the own village only its own), and plays a minute without an error in the log.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/StoredData.h"
 #include "tests/support/Harness.h"
 
 namespace eng::test {
@@ -28,44 +29,31 @@ class LevelMaps : public ::testing::TestWithParam<int> {
   Harness h_{30};
 };
 
-TEST_P(LevelMaps, HoldsWhatTheMatchManagerLooksUp) {
+// What every match scene holds for its manager.
+void expectWhatTheManagerLooksUp(Harness& h) {
   // Found by name at the manager's start, so active in the scene.
-  for (const char* name : {"Main Camera",
-                           "Canvas3D",
-                           "GestionJeu",
-                           "LoadCanvas",
-                           "InfoBatiment",
-                           "txtGrp1",
-                           "txtGrp2",
-                           "txtGrp3",
-                           "btnConfirm",
-                           "Buildable",
-                           "TextToDisplay",
-                           "TextFinPartie",
-                           "DoigtMenuOrc",
-                           "DoigtMenuBatiment",
-                           "DoigtPeon",
-                           "DoigtHute",
-                           "ButtonConstruction",
-                           "BAT-CAMP",
-                           "ZonePerso",
-                           "FogOfWar",
-                           "Depot1",
-                           "Depot2",
-                           "Depot3",
-                           "TriggerMine",
-                           "SoundManager",
+  for (const char* name : {"Main Camera",   "Canvas3D",  "GestionJeu",    "LoadCanvas",
+                           "InfoBatiment",  "txtGrp1",   "txtGrp2",       "txtGrp3",
+                           "btnConfirm",    "Buildable", "TextFinPartie", "ButtonConstruction",
+                           "BAT-CAMP",      "ZonePerso", "FogOfWar",      "Depot1",
+                           "Depot2",        "Depot3",    "TriggerMine",   "SoundManager",
                            "GestionMusique"})
-    EXPECT_NE(h_.find(name), nullptr) << name;
+    EXPECT_NE(h.find(name), nullptr) << name;
   // Set in the scene; those that start hidden are inactive.
-  Object* canvas = h_.find("Canvas");
+  Object* canvas = h.find("Canvas");
   ASSERT_NE(canvas, nullptr);
-  for (const char* path : {"QGCanvas", "MenuOrc", "MenuConstruction", "MenuPause", "VillageName",
-                           "InfoAttack", "PanelAds", "MenuWIN/ButtonClose", "MenuLOST/ButtonClose"})
+  for (const char* path :
+       {"QGCanvas", "MenuOrc", "MenuConstruction", "MenuPause", "VillageName", "InfoAttack",
+        "PanelAds", "MenuWIN/ButtonClose", "MenuLOST/ButtonClose", "TextToDisplay", "DoigtMenuOrc",
+        "DoigtMenuBatiment", "DoigtPeon", "DoigtHute"})
     EXPECT_NE(canvas->find(path), nullptr) << path;
-  EXPECT_NE(h_.world().findWithTag("MainCamera"), nullptr);
-  EXPECT_NE(h_.world().findWithTag("BATCAMP"), nullptr);
-  EXPECT_GE(h_.world().findAllWithTag("Arbres").size(), 10u);
+  EXPECT_NE(h.world().findWithTag("MainCamera"), nullptr);
+  EXPECT_NE(h.world().findWithTag("BATCAMP"), nullptr);
+  EXPECT_GE(h.world().findAllWithTag("Arbres").size(), 10u);
+}
+
+TEST_P(LevelMaps, HoldsWhatTheMatchManagerLooksUp) {
+  expectWhatTheManagerLooksUp(h_);
 }
 
 TEST_P(LevelMaps, APlayerUnitCanWalkToTheEnemyHeadquarters) {
@@ -94,6 +82,74 @@ TEST_P(LevelMaps, PlaysAMinuteWithBothSidesAndNoError) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelMaps, ::testing::Range(1, 16),
                          [](const auto& info) { return "Niveau" + std::to_string(info.param); });
+
+// The first level hides a group of Warriors that the tutorial reveals when it
+// teaches the selection rectangle; a player past that step finds them there.
+TEST(TutorialGroup, LevelOneRevealsItsHiddenWarriorsToAPlayerPastTheRectangleStep) {
+  for (int32_t step : {0, 6}) {
+    SCOPED_TRACE(step);
+    GestionJeu::ResetPartie();
+    GestionJeu::niveau = 1;
+    StoredData::tutorial = step;
+    Harness h{30};
+    h.load("Niveau1");
+    h.runSeconds(1);
+    Object* group = nullptr;
+    for (Object* root : h.world().roots())
+      if (root && root->name() == "Equipe1Tutorial") group = root;
+    const int before = step > 5 ? 3 : 0;
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->children().size(), 3u);
+    EXPECT_EQ(group->activeSelf(), step > 5);
+    EXPECT_EQ(GestionJeu::nbPersoEquipe1, 5 + before);  // 3 Peons and 2 Warriors beside
+  }
+}
+
+struct Village {
+  const char* scene;
+  int32_t niveau;
+  bool enemy;  // an enemy camp to attack
+};
+
+class Villages : public ::testing::TestWithParam<Village> {
+ protected:
+  void SetUp() override {
+    GestionJeu::ResetPartie();
+    GestionJeu::niveau = GetParam().niveau;
+    h_.load(GetParam().scene);
+  }
+
+  LogCapture log_;
+  Harness h_{30};
+};
+
+TEST_P(Villages, HoldWhatTheMatchManagerLooksUpAndTheirOwnButtons) {
+  expectWhatTheManagerLooksUp(h_);
+  Object* canvas = h_.find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_NE(canvas->find("ButtonReturn"), nullptr);
+  EXPECT_EQ(canvas->find("ButtonAttack") != nullptr, !GetParam().enemy);
+  EXPECT_EQ(canvas->find("VillageName/Cadre/NomVillage/Texte") != nullptr, !GetParam().enemy);
+  EXPECT_EQ(h_.find("QG-Enemy") != nullptr, GetParam().enemy);
+}
+
+TEST_P(Villages, PlayAMinuteWithTheirTroopsAndNoError) {
+  h_.runSeconds(60);
+  EXPECT_GT(GestionJeu::nbPersoEquipe1, 0);
+  EXPECT_GT(GestionJeu::nbBatimentEquipe1, 0);
+  if (GetParam().enemy) {
+    EXPECT_GT(GestionJeu::nbPersoEquipe2, 0);
+    EXPECT_GT(GestionJeu::nbBatimentEquipe2, 0);
+  }
+  EXPECT_EQ(GestionJeu::fin, 0);  // a village never ends by counts
+  for (const std::string& line : log_.lines())
+    if (line.rfind("StoredData;", 0) != 0) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Villages,
+                         ::testing::Values(Village{"Village", 100, false},
+                                           Village{"VillageEnemy", 101, true}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace eng::test

@@ -1,6 +1,7 @@
-// The match screen of the campaign maps: every menu button calls an operation
-// that exists and shows an icon that loads, and the buttons that can show at
-// once never cover one another, on a small phone and on a wide screen alike.
+// The match screen of the campaign maps and the villages: every menu button
+// calls an operation that exists and shows an icon or a label, and the buttons
+// that can show at once never cover one another, on a small phone and on a
+// wide screen alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/control/MultiSelectToggle.h"
 #include "game/match/GestionJeu.h"
 #include "tests/support/Harness.h"
@@ -29,12 +31,20 @@ struct Placed {
   UiRect rect;        // screen pixels
 };
 
-// Panels of which at most one shows at a time.
+// Panels that dim the whole screen and take its touches while they show: their
+// buttons only have to keep clear of one another.
+bool modal(const std::string& panel) {
+  for (const char* name : {"MenuPause", "PanelAds", "InfoAttack", "VillageName"})
+    if (panel == name) return true;
+  return false;
+}
+
+// Panels of which at most one shows at a time, or one covers the other.
 bool exclusive(const std::string& a, const std::string& b) {
-  const std::vector<std::vector<std::string>> sets = {{"MenuOrc", "MenuConstruction"},
-                                                      {"MenuWIN", "MenuLOST"},
-                                                      {"InfoBatiment", "QGCanvas"}};
+  const std::vector<std::vector<std::string>> sets = {
+      {"MenuOrc", "MenuConstruction"}, {"MenuWIN", "MenuLOST"}, {"InfoBatiment", "QGCanvas"}};
   if (a == b) return false;
+  if (modal(a) || modal(b)) return true;
   for (const auto& set : sets)
     if (std::count(set.begin(), set.end(), a) && std::count(set.begin(), set.end(), b)) return true;
   return false;
@@ -78,12 +88,17 @@ const Image* iconOf(const Object& o) {
   return nullptr;
 }
 
-class MatchScreen : public ::testing::TestWithParam<int> {
+struct Scene {
+  const char* name;
+  int32_t niveau;
+};
+
+class MatchScreen : public ::testing::TestWithParam<Scene> {
  protected:
   void SetUp() override {
     GestionJeu::ResetPartie();
-    GestionJeu::niveau = GetParam();
-    h_.load("Niveau" + std::to_string(GetParam()));
+    GestionJeu::niveau = GetParam().niveau;
+    h_.load(GetParam().name);
     h_.step();
   }
   void TearDown() override { screen() = Screen{}; }
@@ -114,7 +129,23 @@ TEST_P(MatchScreen, EveryMenuButtonCallsAnExistingOperationAndShowsAnIconThatLoa
       {"ButtonGrp1", "AssignTo1"},
       {"ButtonGrp2", "AssignTo2"},
       {"ButtonGrp3", "AssignTo3"},
+      {"ButtonPause", "Pause"},
+      {"MenuPause/Cadre/ButtonResume", "ExitMenuPause"},
+      {"MenuPause/Cadre/ButtonMenu", "ReturnToMenu"},
+      {"PanelAds/Cadre/ButtonVideo", "showVideo"},
+      {"PanelAds/Cadre/ButtonFermer", "BtnClosePanelAds"},
+      {"MenuWIN/ButtonMenu", "ReturnToMenu"},
   };
+  // A village's own buttons.
+  const std::string scene = GetParam().name;
+  std::map<std::string, std::string> village;
+  if (scene == "Village")
+    village = {{"ButtonAttack", "attackVillage"},
+               {"ButtonInfoAttack", "menuAttack"},
+               {"InfoAttack/Cadre/ButtonClose", "closeMenuAttack"},
+               {"VillageName/Cadre/ButtonFermer", "fermerVillageName"},
+               {"VillageName/Cadre/NomVillage", "OpenKeyboard"}};
+  if (scene.rfind("Village", 0) == 0) village["ButtonReturn"] = "ReturnToMenu";
   // The group buttons call the selection on the camera once the camera carries it.
   const Object* camera = h_.find("Main Camera");
   ASSERT_NE(camera, nullptr);
@@ -127,9 +158,21 @@ TEST_P(MatchScreen, EveryMenuButtonCallsAnExistingOperationAndShowsAnIconThatLoa
   EXPECT_EQ(perPanel["MenuOrc"], 9);
   EXPECT_EQ(perPanel["MenuConstruction"], 5);
 
+  for (const auto& [name, op] : village) {
+    SCOPED_TRACE(name);
+    const Object* o = canvas->find(name);
+    ASSERT_NE(o, nullptr);
+    const Button* button = o->get<Button>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->onClick.size(), 1u);
+    EXPECT_EQ(button->onClick[0].operation, op);
+    EXPECT_NE(button->onClick[0].receiver(), nullptr);
+  }
+
   for (const auto& [name, op] : expected) {
     SCOPED_TRACE(name);
-    const Object* o = under(*canvas, name);
+    const Object* o =
+        name.find('/') == std::string::npos ? under(*canvas, name) : canvas->find(name);
     ASSERT_NE(o, nullptr);
     const Button* button = o->get<Button>();
     ASSERT_NE(button, nullptr);
@@ -145,7 +188,10 @@ TEST_P(MatchScreen, EveryMenuButtonCallsAnExistingOperationAndShowsAnIconThatLoa
       EXPECT_NE(call.receiver(), nullptr);
     }
     const Image* icon = iconOf(*o);
-    ASSERT_NE(icon, nullptr);
+    if (!icon) {
+      EXPECT_NE(o->getInChildren<Text>(true), nullptr) << "neither an icon nor a label";
+      continue;
+    }
     try {
       EXPECT_NE(Texture::load(icon->texture), nullptr);
     } catch (const LoadError& e) {
@@ -190,7 +236,11 @@ TEST_P(MatchScreen, ButtonsThatShowTogetherNeverOverlapAndEachTakesAFingertip) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, MatchScreen, ::testing::Values(1, 8, 15));
+INSTANTIATE_TEST_SUITE_P(Scenes, MatchScreen,
+                         ::testing::Values(Scene{"Niveau1", 1}, Scene{"Niveau8", 8},
+                                           Scene{"Niveau15", 15}, Scene{"Village", 100},
+                                           Scene{"VillageEnemy", 101}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace eng::test

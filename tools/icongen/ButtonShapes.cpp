@@ -54,4 +54,30 @@ ModelSpec woodPile() {
   return ModelSpec::single("Wood", std::move(m));
 }
 
+ModelSpec pointingHand() {
+  MeshBuilder m;
+  const glm::vec4 skin{1.0f, 0.84f, 0.68f, 1}, sleeve{0.25f, 0.55f, 0.95f, 1};
+  // Back of the hand toward the viewer (-z), the sleeve at the top.
+  m.box(placeAt({0, 2.15f, 0}), {1.5f, 0.6f, 0.75f}, sleeve);
+  m.box(placeAt({0.05f, 1.25f, 0}), {1.3f, 1.25f, 0.6f}, skin);
+  // The index finger reaches down, its tip rounded.
+  m.box(placeAt({-0.42f, -0.05f, 0}), {0.38f, 1.5f, 0.42f}, skin);
+  m.cylinder(placeAt({-0.42f, -0.8f, 0}, {0, 0, 0}), 0.19f, 0.1f, 12, skin);
+  // The other three curl under the palm, knuckles toward the viewer.
+  for (int i = 0; i < 3; ++i)
+    m.box(placeAt({0.0f + 0.34f * static_cast<float>(i), 0.48f, -0.12f}), {0.32f, 0.42f, 0.5f},
+          skin * glm::vec4(0.94f, 0.94f, 0.94f, 1));
+  // The thumb lies along the palm's side.
+  m.beam({0.72f, 1.55f, -0.05f}, {0.86f, 0.75f, -0.15f}, {0.34f, 0.36f}, skin);
+  return ModelSpec::single("Hand", std::move(m));
+}
+
+ModelSpec pauseSign() {
+  MeshBuilder m;
+  const glm::vec4 dark{0.3f, 0.2f, 0.1f, 1};
+  m.box(placeAt({-0.45f, 0, 0}), {0.5f, 1.8f, 0.3f}, dark);
+  m.box(placeAt({0.45f, 0, 0}), {0.5f, 1.8f, 0.3f}, dark);
+  return ModelSpec::single("Pause", std::move(m));
+}
+
 }  // namespace icongen

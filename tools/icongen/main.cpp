@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
       {"Kaz", modelgen::kaz(player)}};
   const ModelSpec hammer = icongen::hammer(), tick = icongen::tick();
   const ModelSpec gold = icongen::goldPile(), wood = icongen::woodPile();
+  const ModelSpec hand = icongen::pointingHand(), pause = icongen::pauseSign();
   const glm::vec4 groupColours[] = {
       {0.95f, 0.75f, 0.15f, 1}, {0.25f, 0.7f, 0.95f, 1}, {0.85f, 0.3f, 0.8f, 1}};
   std::vector<ModelSpec> groupBases;
@@ -126,6 +127,14 @@ int main(int argc, char** argv) {
          {-25.0f, 35.0f}});
   icons.push_back({"Gold", {place(gold)}, kBuildingView});
   icons.push_back({"Wood", {place(wood)}, kBuildingView});
+  // The tutorial's hint: a hand whose finger points down at a button.
+  icons.push_back({"Doigt", {place(hand)}, {0.0f, 8.0f}});
+  icons.push_back({"Pause", {place(pause)}, {0.0f, 0.0f}});
+  // The population counter: a Peon before the hut that houses it.
+  icons.push_back({"Population",
+                   {place(buildings[0].second, at({0.6f, 0, 2.5f})),
+                    place(peon, at({-0.9f, 0, -1.2f}, 180, 1.6f), peonLoads)},
+                   {-20.0f, 20.0f}});
 
   // The menus. Level buttons show their number over the shield's light centre.
   const ModelSpec shield = icongen::levelShield(player.tunic), lock = icongen::padlock();
@@ -184,5 +193,6 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", file.c_str());
   }
+
   return 0;
 }

@@ -122,26 +122,35 @@ class Plan {
   std::vector<std::pair<Point, double>> taken_;
 };
 
+// Where the camera may look, widened by what it sees beyond its rectangle.
+Plan planFor(SceneKind kind) {
+  if (kind == SceneKind::Campaign) return Plan({285, 245}, {695, 660});
+  return Plan({45, 20}, {470, 460});
+}
+
 class Builder {
  public:
-  Builder(const Json& table, const Json& level, const Templates& templates)
+  Builder(const Json& table, const Json& level, const Templates& templates, SceneKind kind)
       : table_(table),
         level_(level),
         templates_(templates),
+        kind_(kind),
+        hasEnemy_(level.contains("enemyBase")),
         rng_(field<uint64_t>(level, "seed")),
         player_(point(level, "playerStart")),
-        enemy_(point(level, "enemyBase")),
+        enemy_(hasEnemy_ ? point(level, "enemyBase") : player_),
         side_(enemy_.x >= player_.x ? 1.0 : -1.0),
-        // The campaign camera's rectangle, widened by what it sees beyond it.
-        plan_({285, 245}, {695, 660}) {}
+        plan_(planFor(kind)) {}
 
   Json build() {
     ground();
     sceneServices();
     playerBase();
     playerBuildings();
-    enemyBase();
-    road();
+    if (hasEnemy_) {
+      enemyBase();
+      road();
+    }
     resources();
     rocks();
     return {{"objects", objects_}};
@@ -152,7 +161,8 @@ class Builder {
 
   void ground() {
     const Json& g = child(table_, "ground");
-    Point centre = point(g, "center");
+    const Point centre =
+        level_.contains("groundCenter") ? point(level_, "groundCenter") : point(g, "center");
     const double size = field<double>(level_, "groundSize");
     Json walk = flatPlane("Ground", centre, 0, size, g.at("color"));
     walk["layer"] = "Ground";
@@ -164,7 +174,9 @@ class Builder {
     // Trodden earth under both camps.
     const Json earth = {0.45, 0.37, 0.22, 1};
     add(flatPlane("TerreCamp", player_, 0.02, 26, earth));
-    add(flatPlane("TerreEnemy", enemy_, 0.02, field<double>(level_, "enemyBaseSize") + 16, earth));
+    if (hasEnemy_)
+      add(flatPlane("TerreEnemy", enemy_, 0.02, field<double>(level_, "enemyBaseSize") + 16,
+                    earth));
   }
 
   void sceneServices() {
@@ -199,13 +211,62 @@ class Builder {
     // The group buttons call the camera's selection.
     std::set<std::string> known = templates_.managerOperations;
     known.insert({"AssignTo1", "AssignTo2", "AssignTo3"});
-    add(screenCanvas(known));
+    add(screenCanvas(known, screenKind()));
     Json manager = {{"name", "GestionJeu"}, {"components", {{"GestionJeu", Json::object()}}}};
     manager["components"].update(templates_.managerComponents, true);
+    if (kind_ == SceneKind::Village) manager["components"]["GestionJeu"]["isVillage"] = true;
+    if (kind_ == SceneKind::VillageEnemy)
+      manager["components"]["GestionJeu"]["isVillageEnemy"] = true;
     add(std::move(manager));
     add({{"template", "Audio/SoundManager"}});
     add({{"template", "Audio/GestionMusique"}});
-    add({{"template", "Fog/FogOfWar"}});
+    if (kind_ == SceneKind::Village)
+      // At home the player sees everything: the fog is not drawn.
+      add({{"template", "Fog/FogOfWar"}, {"components", {{"MeshRenderer", {{"enabled", false}}}}}});
+    else
+      add({{"template", "Fog/FogOfWar"}});
+  }
+
+  ScreenKind screenKind() const {
+    switch (kind_) {
+      case SceneKind::Village:
+        return ScreenKind::Village;
+      case SceneKind::VillageEnemy:
+        return ScreenKind::VillageEnemy;
+      case SceneKind::Campaign:
+        break;
+    }
+    return field<int>(level_, "niveau") == 1 ? ScreenKind::Tutorial : ScreenKind::Level;
+  }
+
+  // A village's own troops in ranks of eight in front of the camp, toward the enemy.
+  void troops(Point front) {
+    int n = 0;
+    for (const auto& [kind, count] : child(level_, "troops").items())
+      for (int i = 0; i < count.get<int>(); ++i, ++n) {
+        const int perRank = 8;
+        const Point p{front.x + ((n % perRank) - (perRank - 1) / 2.0) * 3.5,
+                      front.z + (n / perRank) * 3.5};
+        add(unit("PrefabsPerso/" + kind, p, 0));
+        plan_.take(p, 1.5);
+      }
+  }
+
+  // The units the tutorial reveals when it teaches the selection rectangle,
+  // hidden beside the rally point; an empty holder on the levels without them.
+  Json tutorialGroup(Point rally) {
+    Json group = {{"name", "Equipe1Tutorial"}, {"active", false}};
+    Json units = Json::array();
+    int n = 0;
+    const Json kinds = level_.value("tutorialUnits", Json::object());
+    for (const auto& [kind, count] : kinds.items())
+      for (int i = 0; i < count.get<int>(); ++i, ++n) {
+        const Point p{rally.x - side_ * (12 + 3.0 * n), rally.z - 4};
+        units.push_back(unit("PrefabsPerso/" + kind, p, 0));
+        plan_.take(p, 1.5);
+      }
+    if (!units.empty()) group["children"] = std::move(units);
+    return group;
   }
 
   // The ghost that shows where an ordered building would stand: a translucent
@@ -242,13 +303,17 @@ class Builder {
     const Point rally{player_.x + side_ * 4, player_.z + 20};
     add({{"name", "ZonePerso"}, {"transform", transform(rally)}});
     plan_.take(rally, 8);
-    add({{"name", "Equipe1Tutorial"}, {"active", false}});
+    add(tutorialGroup(rally));
 
     // Peons stand by the camp's wood and mine, so that both are in sight.
     const int peons = field<int>(level_, "peons");
     for (int i = 0; i < peons; ++i) {
       const double toward = i % 2 == 0 ? -side_ : side_;
       add(unit("PrefabsPerso/Peon", {player_.x + toward * 12, player_.z - 2 + 4.0 * (i / 2)}, 0));
+    }
+    if (kind_ != SceneKind::Campaign) {
+      troops({player_.x, player_.z + 18});
+      return;
     }
     const int warriors = field<int>(level_, "warriors");
     for (int i = 0; i < warriors; ++i)
@@ -260,6 +325,15 @@ class Builder {
   // level's Tower. Behind the camp, clear of the drop-off and of the strip
   // where trained units appear.
   void playerBuildings() {
+    if (kind_ != SceneKind::Campaign) {
+      // A village's buildings by kind and offset from the headquarters.
+      for (const Json& b : level_.value("buildings", Json::array())) {
+        const Point p{player_.x + b.at(1).get<double>(), player_.z + b.at(2).get<double>()};
+        add(placed("BatimentPrefab/" + b.at(0).get<std::string>(), p));
+        plan_.take(p, 7);
+      }
+      return;
+    }
     const int niveau = field<int>(level_, "niveau");
     const Point huts[] = {{-16, -15}, {16, -15}, {-16, -23}};
     for (int i = 0; i < (niveau == 1 ? 3 : 1); ++i) {
@@ -301,6 +375,13 @@ class Builder {
       const Point p{enemy_.x + spot.x * size, enemy_.z + spot.z * size - further};
       add(placed("BatimentPrefab/TowerEnemy", p, 180));
       plan_.take(p, 6);
+    }
+
+    // A village's workshops, by template and offset from its centre.
+    for (const Json& b : level_.value("enemyBuildings", Json::array())) {
+      const Point p{enemy_.x + b.at(1).get<double>(), enemy_.z + b.at(2).get<double>()};
+      add(placed("BatimentPrefab/" + b.at(0).get<std::string>(), p, 180));
+      plan_.take(p, 7);
     }
 
     // The defenders stand in ranks between the huts and the towers.
@@ -421,14 +502,19 @@ class Builder {
     const int mines = field<int>(level_, "mines");
     const int woods = field<int>(level_, "woods");
     const int trees = field<int>(level_, "treesPerWood");
-    const double size = field<double>(level_, "enemyBaseSize");
+    const double size = hasEnemy_ ? field<double>(level_, "enemyBaseSize") : 0;
     // The camp's own mine and wood, in sight from the start.
-    if (mines > 0) mine(plan_.draw(rng_, 7, {player_.x + side_ * 22, player_.z + 8}, 1));
-    if (woods > 0) wood(plan_.find(rng_, 10, {player_.x - side_ * 26, player_.z + 8}, 1), trees);
+    // A village may place them elsewhere ([dx, dz] from the headquarters).
+    const Point mineAt = level_.contains("campMine") ? point(level_, "campMine") : Point{22, 8};
+    const Point woodAt = level_.contains("campWood") ? point(level_, "campWood") : Point{26, 8};
+    if (mines > 0)
+      mine(plan_.draw(rng_, 7, {player_.x + side_ * mineAt.x, player_.z + mineAt.z}, 1));
+    if (woods > 0)
+      wood(plan_.find(rng_, 10, {player_.x - side_ * woodAt.x, player_.z + woodAt.z}, 1), trees);
     // One of each by the enemy, worth a raid.
-    if (mines > 1)
+    if (mines > 1 && hasEnemy_)
       mine(plan_.draw(rng_, 9, {enemy_.x - side_ * (size * 0.5 + 25), enemy_.z - 10}, 6));
-    if (woods > 1)
+    if (woods > 1 && hasEnemy_)
       wood(plan_.find(rng_, 12, {enemy_.x + side_ * (size * 0.5 + 22), enemy_.z - size * 0.5 - 12},
                       6),
            trees);
@@ -441,6 +527,8 @@ class Builder {
   const Json& table_;
   const Json& level_;
   const Templates& templates_;
+  SceneKind kind_;
+  bool hasEnemy_;  // an enemy camp to place; the own village has none
   Rng rng_;
   Point player_;
   Point enemy_;
@@ -451,8 +539,9 @@ class Builder {
 
 }  // namespace
 
-Json buildLevelScene(const Json& table, const Json& level, const Templates& templates) {
-  return Builder(table, level, templates).build();
+Json buildLevelScene(const Json& table, const Json& level, const Templates& templates,
+                     SceneKind kind) {
+  return Builder(table, level, templates, kind).build();
 }
 
 }  // namespace levelgen

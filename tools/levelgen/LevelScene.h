@@ -27,9 +27,15 @@ struct Templates {
   std::set<std::string> managerOperations;
 };
 
+// A campaign level, the player's own village, or an enemy village to attack.
+enum class SceneKind { Campaign, Village, VillageEnemy };
+
 // The scene (an object with "objects") of one level. `table` is the whole
 // table (shared ground and camera settings), `level` one entry of its "levels".
 // Throws std::runtime_error with a readable message on a bad entry.
-Json buildLevelScene(const Json& table, const Json& level, const Templates& templates);
+// A village entry has no "niveau": it lists "buildings" ([kind, dx, dz] from
+// the headquarters) and "troops" by kind, and an enemy village its camp.
+Json buildLevelScene(const Json& table, const Json& level, const Templates& templates,
+                     SceneKind kind = SceneKind::Campaign);
 
 }  // namespace levelgen

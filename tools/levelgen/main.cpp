@@ -1,5 +1,6 @@
-// levelgen: writes the campaign scenes from the level table, so that a level
-// is tuned in one place, and the scenes around them: "Boot" and "Menu".
+// levelgen: writes the campaign scenes and the two village scenes from the
+// level table, so that a level is tuned in one place, and the scenes around
+// them: "Boot" and "Menu".
 //   levelgen <levels.json> <resources folder> <scenes folder> [<test levels.json> <folder>]
 // The optional second table holds test levels only ("levels" entries with a
 // "scene" name and the campaign "sceneLevel" they stand for); they share the
@@ -94,6 +95,33 @@ size_t writeLevels(const Json& table, const Json& levels, const levelgen::Templa
   return names.size();
 }
 
+// Writes the two village scenes of the table's "villages": the own village
+// ("kind" "own") and the enemy village to attack ("kind" "enemy").
+size_t writeVillages(const Json& table, const levelgen::Templates& templates,
+                     const fs::path& scenes) {
+  size_t n = 0;
+  for (const Json& village : table.value("villages", Json::array())) {
+    const std::string name = village.at("scene").get<std::string>();
+    const std::string kind = village.at("kind").get<std::string>();
+    if (kind != "own" && kind != "enemy")
+      throw std::runtime_error("village " + name + ": \"kind\" is \"own\" or \"enemy\"");
+    Json scene;
+    try {
+      scene = levelgen::buildLevelScene(
+          table, village, templates,
+          kind == "own" ? levelgen::SceneKind::Village : levelgen::SceneKind::VillageEnemy);
+    } catch (const std::exception& e) {
+      throw std::runtime_error("village " + name + ": " + e.what());
+    }
+    const fs::path out = scenes / (name + ".json");
+    std::ofstream file(out);
+    file << scene.dump(1) << "\n";
+    if (!file) throw std::runtime_error("cannot write " + out.string());
+    ++n;
+  }
+  return n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +149,8 @@ int main(int argc, char** argv) {
                                         table.at("managerOperations").get<std::set<std::string>>()};
     const size_t n = writeLevels(table, table.at("levels"), templates, scenes, true);
     std::printf("levelgen: wrote %zu levels into %s\n", n, scenes.string().c_str());
+    const size_t v = writeVillages(table, templates, scenes);
+    std::printf("levelgen: wrote %zu villages into %s\n", v, scenes.string().c_str());
     writeScene(scenes, "Boot", levelgen::buildBootScene());
     writeScene(scenes, "Menu", levelgen::buildMenuScene(VASKOR_VERSION));
     if (argc == 6) {

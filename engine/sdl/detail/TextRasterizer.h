@@ -24,9 +24,12 @@ class TextRasterizer {
   TextRasterizer(const TextRasterizer&) = delete;
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
+  // How the lines of a text of several lines line up with each other.
+  enum class LineAlign { Left, Center, Right };
+
   // Empty when the text is empty or no font could be opened (logged once).
   TextImage render(const std::string& font, int pixelSize, const std::string& utf8,
-                   int wrapWidth = 0);
+                   int wrapWidth = 0, LineAlign lines = LineAlign::Left);
 
  private:
   TTF_Font* open(const std::string& font, int pixelSize);

@@ -126,6 +126,25 @@ TEST(Button, GreyedButtonIgnoresPressesAndLooksDimmed) {
   EXPECT_EQ(probe(h).calls.size(), 1u);
 }
 
+TEST(Button, TheImagesBelowAButtonTakeItsTint) {
+  Harness h;
+  h.load("UiMenu");
+  Button* grey = h.component<Button>("Canvas/BtnGrey");
+  InputInjector in(h.world());
+  const glm::vec4 icon{1.0f, 0.5f, 0.25f, 1.0f};  // two levels down, with no button of its own
+
+  h.step();
+  EXPECT_EQ(drawnColor(h, "Canvas/BtnGrey/Frame/Icon"), icon * grey->disabledTint);
+  grey->interactable = true;
+  EXPECT_EQ(drawnColor(h, "Canvas/BtnGrey/Frame/Icon"), icon);
+  in.hold({100, 420}, 0.2f);
+  h.step(3);
+  EXPECT_EQ(drawnColor(h, "Canvas/BtnGrey/Frame/Icon"), icon * grey->pressedTint);
+  play(h, in);
+  // Images elsewhere keep their own colour.
+  EXPECT_EQ(drawnColor(h, "Canvas/Front/FrontChild"), glm::vec4(1.0f));
+}
+
 TEST(Button, AFailingOperationDoesNotStopTheOthers) {
   Harness h;
   h.load("UiMenu");

@@ -648,6 +648,16 @@ TEST(ConstructionInALevel, AHuteOrderedPlacedAndRisenStandsInTheCampaignMap) {
   const glm::vec2 place = GestionJeu::buildPos;
   const int32_t cap = GestionJeu::nbPersoMaxi;
 
+  // A click on a button of the screen is for the button: the training menu
+  // opens, the ghost stays where it was led and nothing is placed under it.
+  const float s = eng::screen().height / 480.0f;
+  in.click({696 * s, 34 * s});
+  h.step(3);
+  EXPECT_TRUE(GestionJeu::menuOrcActif);
+  EXPECT_EQ(GestionJeu::BuildBat, 1);
+  EXPECT_EQ(GestionJeu::buildPos, place);
+  m->inverserMenuOrc();
+
   in.keyPress(eng::KeyCode::Space);
   h.step(2);
   EXPECT_EQ(GestionJeu::BuildBat, 0);
