@@ -65,7 +65,7 @@ class ChangeNameFlow : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Settings::load(VASKOR_SOURCE_ASSETS, h_.dataDir());
-    frontend_test::addStandInScenes();
+    frontend_test::addFixtureScenes();
     StoredData::Init();
     h_.load("NameField");
     h_.step();
@@ -188,7 +188,7 @@ TEST_F(ChangeNameFlow, ThePlaceholderBlinksOneStepAFrameBetweenItsBounds) {
 
 TEST(ChangeNameStart, AStoredNameIsShownAtStart) {
   eng::test::Harness h;
-  frontend_test::addStandInScenes();
+  frontend_test::addFixtureScenes();
   StoredData::Init();
   StoredData::villageName = "GROK";
   h.load("NameField");

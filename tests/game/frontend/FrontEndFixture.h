@@ -1,7 +1,6 @@
 #pragma once
-// What the front end's tests share: stand-in scenes for the menu and the two
-// villages (the real ones shadow them where they exist), and a count of the
-// stored data's saves.
+// What the front end's tests share: their small scenes (the name field), and a
+// count of the stored data's saves.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -11,7 +10,7 @@
 
 namespace frontend_test {
 
-inline void addStandInScenes() {
+inline void addFixtureScenes() {
   eng::Assets::addSceneFolder(std::filesystem::path(VASKOR_TEST_SCENES).parent_path() / "game" /
                               "frontend" / "scenes");
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -26,22 +25,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The game's own scene of that name (tests' stand-ins do not count).
-bool gameScene(const char* name) {
-  return fs::is_regular_file(fs::path(VASKOR_SOURCE_ASSETS) / "scenes" /
-                             (std::string(name) + ".json"));
-}
-
 class FrontEndFlow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!gameScene("Boot") || !gameScene("Menu")) GTEST_SKIP() << "no Boot and Menu scenes yet";
-  }
-
-  // A returning player's store, read at boot.
-  // Past level 2 the promotion panel may cover the menu at a start.
+  // A returning player's store, read at boot. Past level 2 the promotion
+  // panel may cover the menu at a start.
   void storeProgress(int32_t maxLevel) {
     std::ofstream(h_.dataDir() / "prefs.json")
         << R"({"int": {"uid": 4242, "tutorial": 20, "maxLevel": )" << maxLevel
@@ -128,7 +115,6 @@ TEST_F(FrontEndFlow, EscapeInAMatchReturnsToTheMenu) {
 }
 
 TEST_F(FrontEndFlow, TheVillagesLeadIntoEachOtherAndBackToTheMenu) {
-  if (!gameScene("Village") || !gameScene("VillageEnemy")) GTEST_SKIP() << "no village scenes yet";
   storeProgress(2);  // no promotion panel over the menu at 2
   boot();
   ASSERT_TRUE(tap("loadVillage"));

@@ -22,7 +22,7 @@ namespace {
 class LoadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frontend_test::addStandInScenes();
+    frontend_test::addFixtureScenes();
     h_.load("Menu");
     StoredData::Init();
     eng::Object& o = h_.world().create("Loader");
@@ -91,7 +91,8 @@ TEST_F(LoadingTest, TheLoadResetsTheMatchAndSetsTheLimitsOfItsKindOfScene) {
   EXPECT_EQ(GestionJeu::fin, 0);  // reset at once, before the wait
   EXPECT_EQ(GestionJeu::score, 0);
   EXPECT_EQ(GestionJeu::niveau, 100);
-  h_.runSeconds(0.34);
+  // The village resets the limits again at its start: look in the frame of the load.
+  for (int frame = 0; frame < 30 && scene() != "Village"; ++frame) h_.step();
   EXPECT_EQ(scene(), "Village");
   EXPECT_EQ(GestionJeu::nbTowerMaxi, 6);
   EXPECT_EQ(GestionJeu::nbHuteMaxi, 4);
@@ -196,7 +197,7 @@ TEST_F(LoadingTest, TheDebugButtonsActOnlyOnceBothArePressedInEitherOrder) {
 
 TEST(LoadingBoot, TheFirstSceneSetsTheScreenAndLanguageAndGoesToTheMenu) {
   eng::test::Harness h{50};
-  frontend_test::addStandInScenes();
+  frontend_test::addFixtureScenes();
   h.load("Village");
   eng::Device::setLanguage("es");
   eng::Object& o = h.world().create("Boot");
@@ -213,7 +214,7 @@ TEST(LoadingBoot, TheFirstSceneSetsTheScreenAndLanguageAndGoesToTheMenu) {
 
 TEST(LoadingBoot, TheMatchLanguageFollowsTheDeviceFrenchSpanishOrElseEnglish) {
   eng::test::Harness h{50};
-  frontend_test::addStandInScenes();
+  frontend_test::addFixtureScenes();
   h.load("Village");
   struct Case {
     const char* locale;
