@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The first campaign level played from a fresh store through every tutorial
+# The game from its first scene: the boot, the menu's level 1 button, then
+# the first campaign level played from a fresh store through every tutorial
 # step to victory, by the player's controls alone: the tutorial's orders
 # (Peons, a tap, double taps at the mine and a tree, a held press dragged over
 # the Warriors, a Hute, a SawMill, a Forge), then a mixed army sent at the
@@ -10,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-report=$("$vaskor" --headless --scene Niveau1 --size 800x480 --density 160 --seed 1 \
+report=$("$vaskor" --headless --scene Boot --size 800x480 --density 160 --seed 1 \
   --data-dir "$data" --input "$here/scripts/TutorialWin.json" --report - | grep '^{')
 echo "$report"
 fail=0
