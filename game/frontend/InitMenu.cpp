@@ -113,7 +113,7 @@ void InitMenu::BtnVaskor2(int open) {
   if (open != 0) {
     std::string url = eng::Settings::text(kPromotionLink);
     if (!url.empty())
-      url += (url.find('?') == std::string::npos ? "?" : "&") + std::string(kPromotionStart);
+      url.append(1, url.find('?') == std::string::npos ? '?' : '&').append(kPromotionStart);
     openLink(url, kPromotionLink);
   }
   show(panelVaskor2, false);
