@@ -51,7 +51,7 @@ const char* languageName(Language language, const Words& words) {
 }
 
 std::string percent(int32_t value) {
-  return std::to_string(value) + " %";
+  return std::to_string(value) + "%";
 }
 
 // The next step down or up from any value, within [low, high]: a value off

@@ -157,6 +157,10 @@ void GestionJeu::shortStep() {
     const bool won = fin == 1;
     fin = won ? 99 : 98;
     show(won ? menuWIN : menuLOST, true);
+    // The end menu stands alone: no instruction or hint shows through it.
+    for (const eng::Ref<eng::Object>* o :
+         {&textCanvas, &doigtMenuOrc, &doigtMenuBatiment, &doigtPeon, &doigtHute})
+      show(*o, false);
   }
 }
 

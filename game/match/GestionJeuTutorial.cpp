@@ -95,6 +95,10 @@ void GestionJeu::showTutorialStep() {
     if (eng::Text* t = instruction.get()) t->text = text;
   };
 
+  // Once the end menu shows, the hints would blink over it; only the last
+  // step's save still has to happen.
+  if (fin != 0 && StoredData::tutorial != kSavedStep) return;
+
   switch (StoredData::tutorial) {
     case 0:
       write(tuto0);
@@ -148,6 +152,7 @@ void GestionJeu::showTutorialStep() {
       break;
     case kSavedStep:
       write(tuto13);
+      show(textCanvas, false);  // no plate without a text
       // Saved at 13: the next visit of level 1 finishes it at its first step.
       StoredData::Save();
       StoredData::tutorial = kFinished;

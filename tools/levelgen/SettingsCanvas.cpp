@@ -94,7 +94,7 @@ Json settingsPanel(const std::string& menu) {
                               kLeftLabelWidth, 1));
   children.push_back(switchButton("BtnMusic", menu, "inverserMusic", "MusicON", "MusicOFF", 1));
   children.push_back(rowLabel("FullScreenLabel",
-                              {"FULL SCREEN", "PLEIN ÉCRAN", "PANTALLA COMPLETA", "ПОЛНЫЙ ЭКРАН"},
+                              {"DISPLAY", "AFFICHAGE", "PANTALLA", "ЭКРАН"},
                               kLeftLabel, kLeftLabelWidth, 2));
   children.push_back(
       valueButton("BtnFullScreen", "toggleFullScreen", "FullScreenValue", kLeftControl, 112, 2));

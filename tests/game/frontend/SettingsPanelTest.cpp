@@ -52,19 +52,19 @@ class SettingsPanelTest : public ::testing::Test {
 };
 
 TEST_F(SettingsPanelTest, VolumesStepByTenWithinZeroToAHundredAndAreStored) {
-  EXPECT_EQ(text(panel->effectsVolumeText), "100 %");
+  EXPECT_EQ(text(panel->effectsVolumeText), "100%");
   press("effectsVolumeUp");  // already at the top
   EXPECT_EQ(PlayerOptions::effectsVolume, 100);
   for (int i = 0; i < 3; ++i) press("effectsVolumeDown");
   EXPECT_EQ(PlayerOptions::effectsVolume, 70);
-  EXPECT_EQ(text(panel->effectsVolumeText), "70 %");
+  EXPECT_EQ(text(panel->effectsVolumeText), "70%");
   EXPECT_EQ(stored("optionEffectsVolume"), 70);
 
   for (int i = 0; i < 12; ++i) press("musicVolumeDown");
   EXPECT_EQ(PlayerOptions::musicVolume, 0);
-  EXPECT_EQ(text(panel->musicVolumeText), "0 %");
+  EXPECT_EQ(text(panel->musicVolumeText), "0%");
   press("musicVolumeUp");
-  EXPECT_EQ(text(panel->musicVolumeText), "10 %");
+  EXPECT_EQ(text(panel->musicVolumeText), "10%");
   EXPECT_EQ(stored("optionMusicVolume"), 10);
 
   // A value off the steps goes to the next step either way.
@@ -77,14 +77,14 @@ TEST_F(SettingsPanelTest, VolumesStepByTenWithinZeroToAHundredAndAreStored) {
 }
 
 TEST_F(SettingsPanelTest, TheInterfaceScaleStepsWithinItsLimitsAndReachesTheCanvases) {
-  EXPECT_EQ(text(panel->interfaceScaleText), "100 %");
+  EXPECT_EQ(text(panel->interfaceScaleText), "100%");
   press("interfaceScaleDown");
   press("interfaceScaleDown");
   EXPECT_EQ(PlayerOptions::interfaceScale, 75);
   EXPECT_FLOAT_EQ(eng::Canvas::interfaceScale(), 0.75f);
   for (int i = 0; i < 5; ++i) press("interfaceScaleUp");
   EXPECT_EQ(PlayerOptions::interfaceScale, 150);
-  EXPECT_EQ(text(panel->interfaceScaleText), "150 %");
+  EXPECT_EQ(text(panel->interfaceScaleText), "150%");
   EXPECT_FLOAT_EQ(eng::Canvas::interfaceScale(), 1.5f);
   EXPECT_EQ(stored("optionInterfaceScale"), 150);
 }
@@ -143,7 +143,7 @@ TEST_F(SettingsPanelTest, AMissingLabelIsSkipped) {
   panel->musicVolumeText = {};
   press("musicVolumeDown");
   EXPECT_EQ(PlayerOptions::musicVolume, 90);
-  EXPECT_EQ(text(panel->effectsVolumeText), "100 %");
+  EXPECT_EQ(text(panel->effectsVolumeText), "100%");
 }
 
 }  // namespace

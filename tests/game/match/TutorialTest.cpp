@@ -338,6 +338,32 @@ TEST(TutorialOtherLevel, PlayingTheSecondLevelFirstEndsTheTutorialForGood) {
   EXPECT_EQ(StoredData::tutorial, 100);
 }
 
+TEST(TutorialAtTheEnd, TheEndMenuHidesTheInstructionAndTheHintsThatWouldShowThroughIt) {
+  eng::screen().hasOnScreenKeyboard = true;
+  eng::test::Harness h{30};
+  StoredData::Init();
+  StoredData::tutorial = 0;
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 1;
+  h.load("Niveau1");
+  h.runSeconds(0.5);
+  GestionJeu* m = h.component<GestionJeu>("GestionJeu");
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->textCanvas && m->textCanvas->activeSelf());
+  m->endsByCounts = false;  // the counts of the map would decide otherwise
+  GestionJeu::fin = 1;
+  h.runSeconds(0.3);
+  ASSERT_EQ(GestionJeu::fin, 99);
+  for (int i = 0; i < 12; ++i) {
+    h.step();
+    EXPECT_FALSE(m->textCanvas->activeSelf());
+    for (const eng::Ref<eng::Object>* hint :
+         {&m->doigtMenuOrc, &m->doigtMenuBatiment, &m->doigtPeon, &m->doigtHute})
+      EXPECT_FALSE((*hint)->activeSelf()) << "no hint blinks over the end menu";
+  }
+  EXPECT_EQ(StoredData::tutorial, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialWalk, testing::Values(0, 1, 3),
                          [](const testing::TestParamInfo<int32_t>& info) {
                            return info.param == 1   ? "French"
