@@ -522,7 +522,7 @@ Json villageNamePanel(const std::set<std::string>& known) {
       {"name", "NomVillage"},
       {"components",
        {{"RectTransform", rect(190, 80, 300, 56)},
-        {"Image", {{"color", {0.95, 0.9, 0.78, 1}}}},
+        {"Image", {{"color", {0.3, 0.22, 0.14, 1}}}},
         {"Button",
          {{"onClick", Json::array({{{"target", "/Canvas/VillageName/Cadre/NomVillage/Texte"},
                                     {"component", "ChangeName"},
