@@ -13,11 +13,15 @@
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/frontend/InitMenu.h"
 #include "game/frontend/Loading.h"
+#include "game/layout/LocalizedText.h"
+#include "game/layout/positionText.h"
 #include "game/match/GestionJeu.h"
 #include "game/persistence/StoredData.h"
 #include "tests/game/frontend/FrontEndFixture.h"
@@ -145,3 +149,55 @@ TEST_F(FrontEndFlow, TheVillagesLeadIntoEachOtherAndBackToTheMenu) {
 }
 
 }  // namespace
+
+// The player's language from the device, through the menu into the first
+// level: the menu's labels, its settings title and the tutorial's first words.
+TEST(FrontEndLanguage, TheMenuAndTheTutorialSpeakTheDevicesFrenchOrSpanishAndRussianReadsEnglish) {
+  struct Case {
+    const char* locale;
+    const char* settingsTitle;
+    const char* village;  // the village button's label
+    const char* firstStep;
+  };
+  const Case cases[] = {{"fr_FR.UTF-8", "OPTIONS", "VILLAGE", "Creer un Peon"},
+                        {"es_ES.UTF-8", "OPCIONES", "ALDEA", "Crear Peon"},
+                        {"ru_RU.UTF-8", "SETTINGS", "VILLAGE", "Create a Peon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    eng::Device::setLanguage(c.locale);
+    eng::test::Harness h{50};
+    StoredData::init = true;  // a fresh start of the game, on a fresh store
+    Loading::niveau = 0;
+    h.load("Boot");
+    h.runSeconds(0.4);
+    ASSERT_EQ(h.world().sceneName(), "Menu");
+    h.world().findComponent<InitMenu>()->inverserSettings();
+    h.step(2);
+    bool titleSeen = false, villageSeen = false;
+    const eng::TypeInfo& texts = eng::TypeRegistry::instance().of<positionText>();
+    for (eng::Behaviour* b : h.world().componentsOfType(texts)) {
+      const auto* p = static_cast<positionText*>(b);
+      if (p->type == 101 && p->instruction) {
+        EXPECT_EQ(p->instruction->text, c.settingsTitle);
+        titleSeen = true;
+      }
+    }
+    const eng::TypeInfo& labels = eng::TypeRegistry::instance().of<LocalizedText>();
+    for (eng::Behaviour* b : h.world().componentsOfType(labels)) {
+      const auto* l = static_cast<LocalizedText*>(b);
+      if (l->english == "VILLAGE" && l->instruction) {
+        EXPECT_EQ(l->instruction->text, c.village);
+        villageSeen = true;
+      }
+    }
+    EXPECT_TRUE(titleSeen);
+    EXPECT_TRUE(villageSeen);
+    h.world().findComponent<Loading>()->loadLevel1();
+    h.runSeconds(0.6);
+    ASSERT_EQ(h.world().sceneName(), "Niveau1");
+    const GestionJeu* m = h.component<GestionJeu>("GestionJeu");
+    ASSERT_TRUE(m && m->instruction);
+    EXPECT_EQ(m->instruction->text, c.firstStep);
+  }
+  eng::Device::setLanguage("");
+}
