@@ -3,6 +3,7 @@
 // and the services, and the frame that runs them (see engine/SEMANTICS.md).
 // One world exists at a time; World::current() reaches it from class-wide code.
 #include <functional>
+#include <type_traits>
 #include <map>
 #include <memory>
 #include <string>
@@ -206,8 +207,12 @@ inline Time& time() {
 
 template <class T>
 T* World::findComponent() const {
-  Behaviour* found = firstActiveAndEnabled(
-      typeid(T), [](const Behaviour& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  Behaviour* found = firstActiveAndEnabled(typeid(T), [](const Behaviour& c) {
+    if constexpr (std::is_same_v<T, Behaviour>)
+      return true;  // every component is one
+    else
+      return dynamic_cast<const T*>(&c) != nullptr;
+  });
   return found ? dynamic_cast<T*>(found) : nullptr;
 }
 

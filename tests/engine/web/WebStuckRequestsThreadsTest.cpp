@@ -122,7 +122,8 @@ bool lookupsComeHere() {
 }
 
 std::string stuckUrl() {
-  return std::string("http://") + kStuckHost + "/vaskor/manageGame.php";
+  // Appended rather than added up: GCC 12 warns about the sum at -O1.
+  return std::string("http://").append(kStuckHost).append("/vaskor/manageGame.php");
 }
 
 WebForm someForm() {
