@@ -90,6 +90,15 @@ void pause(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// Events the game has taken so far: its input recording keeps one a line.
+size_t eventsTaken(const std::filesystem::path& recording) {
+  std::ifstream in(recording);
+  size_t n = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find("\"kind\"") != std::string::npos) ++n;
+  return n;
+}
+
 TEST(XEvents, ADragSelectsARightClickOrdersAndAClickOnAMenuButtonTrains) {
   if (!haveXdotool()) GTEST_SKIP() << "xdotool is missing (scripts/setup-deps)";
   const PrivateDisplay display;
@@ -114,27 +123,37 @@ TEST(XEvents, ADragSelectsARightClickOrdersAndAClickOnAMenuButtonTrains) {
   ASSERT_FALSE(window.empty());
   pause(0.5);  // the first frames
 
+  // Each action waits until the game has taken it in a frame of its own, so
+  // that a busy machine (slow frames) cannot fold a gesture into one frame.
+  const auto recording = dir.path() / "input.json";
+  auto act = [&](const std::string& command) {
+    const size_t before = eventsTaken(recording);
+    if (!xdotool(command)) return false;
+    for (int i = 0; i < 200 && eventsTaken(recording) <= before; ++i) pause(0.05);
+    pause(0.05);
+    return true;
+  };
   auto moveTo = [&](glm::vec2 p) {
-    return xdotool("mousemove --window " + window + " " + windowPoint(p, kHeight));
+    return act("mousemove --window " + window + " " + windowPoint(p, kHeight));
   };
   // The drag, in steps the game sees frame by frame.
   ASSERT_TRUE(moveTo(plan.dragFrom));
-  ASSERT_TRUE(xdotool("mousedown 1"));
+  ASSERT_TRUE(act("mousedown 1"));
   for (int i = 1; i <= 6; ++i) {
     pause(0.05);
     moveTo(plan.dragFrom + (plan.dragTo - plan.dragFrom) * (static_cast<float>(i) / 6.0f));
   }
   pause(0.1);
-  ASSERT_TRUE(xdotool("mouseup 1"));
+  ASSERT_TRUE(act("mouseup 1"));
   pause(0.4);
   ASSERT_TRUE(moveTo(plan.mine));
-  ASSERT_TRUE(xdotool("click 3"));
+  ASSERT_TRUE(act("click 3"));
   pause(0.4);
   ASSERT_TRUE(moveTo(plan.trainingMenu));
-  ASSERT_TRUE(xdotool("click 1"));
+  ASSERT_TRUE(act("click 1"));
   pause(0.5);
   ASSERT_TRUE(moveTo(plan.peonButton));
-  ASSERT_TRUE(xdotool("click 1"));
+  ASSERT_TRUE(act("click 1"));
   // Away from the buttons and the edges, where the pointer scrolls nothing.
   moveTo({kWidth / 2.0f, kHeight / 2.0f});
   pause(kMiningSeconds);
