@@ -1,5 +1,7 @@
 #include "ScreenCanvas.h"
 
+#include "Widgets.h"
+
 #include <array>
 
 namespace levelgen {
@@ -26,23 +28,10 @@ const Json kLabelColour = {0.16, 0.10, 0.05, 1};
 const Json kGoldColour = {0.55, 0.38, 0.0, 1};
 const Json kWoodColour = {0.30, 0.17, 0.07, 1};
 
-// An element whose centre sits at (x, y) from its anchor point, a fraction of
-// the parent's rectangle: (0, 0) bottom left, (1, 1) top right.
-Json anchored(float ax, float ay, float x, float y, float w, float h) {
-  return {{"anchorMin", {ax, ay}},
-          {"anchorMax", {ax, ay}},
-          {"anchoredPosition", {x, y}},
-          {"sizeDelta", {w, h}}};
-}
-
-// An element placed by its centre from the parent's bottom left corner.
-Json rect(float x, float y, float w, float h) {
-  return anchored(0, 0, x, y, w, h);
-}
-
-Json fill() {
-  return {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
-}
+// Placement helpers shared with the menu scenes.
+using ui::anchored;
+using ui::fill;
+using ui::rect;
 
 // A named placeholder that a later part of the interface fills in.
 Json plain(const std::string& name, bool active, Json place) {
