@@ -1,13 +1,14 @@
 #include "FrontEndScenes.h"
 #include "FrontEndStyle.h"
 #include "LoadingScreen.h"
+#include "OnlineObjects.h"
 
 namespace levelgen {
 
 using Json = nlohmann::ordered_json;
 
-// Nothing but the loader and its screen: the loader shows the screen and
-// opens the menu at once.
+// The loader and its screen, which opens the menu at once, and the game
+// server's client, which lives from here on.
 Json buildBootScene() {
   Json objects = Json::array();
   objects.push_back({{"name", "Main Camera"},
@@ -18,6 +19,7 @@ Json buildBootScene() {
        {"components",
         {{"AudioSource", {{"clip", style::kClickClip}}},
          {"Loading", {{"autoLoad", true}, {"loadingCanvas", "/Canvas/LoadCanvas"}}}}}});
+  objects.push_back(internetObject());
   objects.push_back({{"name", "Canvas"},
                      {"components", {{"Canvas", Json::object()}}},
                      {"children", Json::array({loadingScreen(102, true)})}});
