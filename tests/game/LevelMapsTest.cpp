@@ -17,6 +17,13 @@
 namespace eng::test {
 namespace {
 
+// The lines a quiet match may write: the stored data's save trace, and the
+// usage report's word that it has no server (tests name none).
+bool quietLine(const std::string& line) {
+  return line.rfind("StoredData;", 0) == 0 ||
+         line == "SendStats#no server address in the setting server.stats: nothing is sent";
+}
+
 class LevelMaps : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -75,9 +82,8 @@ TEST_P(LevelMaps, PlaysAMinuteWithBothSidesAndNoError) {
   EXPECT_GT(GestionJeu::nbPersoEquipe2, 0);
   EXPECT_GT(GestionJeu::nbBatimentEquipe1, 0);
   EXPECT_GT(GestionJeu::nbBatimentEquipe2, 0);
-  // The stored data's save trace is the only line a quiet match writes.
   for (const std::string& line : log_.lines())
-    if (line.rfind("StoredData;", 0) != 0) ADD_FAILURE() << line;
+    if (!quietLine(line)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelMaps, ::testing::Range(1, 16),
@@ -143,7 +149,7 @@ TEST_P(Villages, PlayAMinuteWithTheirTroopsAndNoError) {
   }
   EXPECT_EQ(GestionJeu::fin, 0);  // a village never ends by counts
   for (const std::string& line : log_.lines())
-    if (line.rfind("StoredData;", 0) != 0) ADD_FAILURE() << line;
+    if (!quietLine(line)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Villages,

@@ -64,6 +64,18 @@ TEST(Internet, ASecondClientRemovesItselfAndTheFirstSurvivesSceneLoads) {
   EXPECT_FALSE(StoredData::init);  // the first client's start loaded the stored data
 }
 
+TEST(Internet, TheMenusCopyBecomesTheClientWhenTheMenuIsTheFirstScene) {
+  eng::test::Harness h;
+  h.load("Menu");
+  h.step();
+  const eng::Ref<Internet> client = Internet::instance;
+  ASSERT_FALSE(client.empty());
+  h.load("Empty");
+  h.step();
+  EXPECT_FALSE(client.empty());
+  EXPECT_EQ(Internet::instance, client);
+}
+
 TEST(OnlineServers, WithoutAnAddressNothingIsSentAndThatIsLoggedOncePerService) {
   eng::test::Harness h;  // the settings are not loaded: both addresses are empty
   eng::LogCapture log;
