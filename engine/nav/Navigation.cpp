@@ -247,18 +247,18 @@ void Navigation::cut(NavMeshObstacle& o) {
                         half.z / static_cast<float>(along));
   const glm::vec3 ownX(std::cos(yaw), 0.0f, -std::sin(yaw)),
       ownZ(std::sin(yaw), 0.0f, std::cos(yaw));
-  for (int i = 0; i < across; ++i)
-    for (int k = 0; k < along; ++k) {
-      const float u = (2.0f * static_cast<float>(i) + 1.0f) * piece.x - half.x;
-      const float v = (2.0f * static_cast<float>(k) + 1.0f) * piece.z - half.z;
-      const uint32_t ref = data_->addBox(center + ownX * u + ownZ * v, piece, yaw);
-      if (!ref) {
-        uncut();  // all of the box or none
-        i = across;
-        break;
+  auto cutPieces = [&] {
+    for (int i = 0; i < across; ++i)
+      for (int k = 0; k < along; ++k) {
+        const float u = (2.0f * static_cast<float>(i) + 1.0f) * piece.x - half.x;
+        const float v = (2.0f * static_cast<float>(k) + 1.0f) * piece.z - half.z;
+        const uint32_t ref = data_->addBox(center + ownX * u + ownZ * v, piece, yaw);
+        if (!ref) return false;
+        o.cutRefs_.push_back(ref);
       }
-      o.cutRefs_.push_back(ref);
-    }
+    return true;
+  };
+  if (!cutPieces()) uncut();  // all of the box or none
   o.cutCenter_ = center;
   o.cutHalf_ = half;
   o.cutYaw_ = yaw;
