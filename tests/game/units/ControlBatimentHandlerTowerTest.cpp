@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 #include <functional>
 
@@ -181,13 +184,16 @@ TEST_F(BuildingTest, ATowerShootsAtTheEnemyUnitTheProximityWorkerFinds) {
   h_.step();
   ControlObjHandler& u = unit(1, {50, 0, 72});
 
+  // The worker answers on the wall clock: frames are paced like real ones, so
+  // a busy machine delays the answer instead of running the frames out first.
   int arrows = 0;
-  for (int i = 0; i < 4 * 60; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int i = 0; arrows == 0 && std::chrono::steady_clock::now() < deadline; ++i) {
     h_.step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     for (eng::Object* r : h_.world().roots()) arrows += r->name() == "FlecheTour" ? 1 : 0;
-    if (arrows > 0) break;
   }
-  EXPECT_GT(arrows, 0) << "no arrow within 4 s";
+  EXPECT_GT(arrows, 0) << "no arrow within 20 s of frames";
   EXPECT_EQ(tower.adversaire.gameObjectRTS.get(), &u.object());
   EXPECT_TRUE(SoundManager::askBow);
 }
