@@ -166,7 +166,8 @@ void Ads::updateVideo(double time) {
     view_->updateVideo(timings.videoLength, timings.videoLength, timings.skipAfter);
     view_->showEndCard();
   }
-  if (!video_->endCardAt) return view_->updateVideo(elapsed, timings.videoLength, timings.skipAfter);
+  if (!video_->endCardAt)
+    return view_->updateVideo(elapsed, timings.videoLength, timings.skipAfter);
   const auto shown = static_cast<float>(time - *video_->endCardAt);
   const float closesIn = std::max(0.0f, timings.endCardFor) - shown;
   if (closesIn <= 0.0f) return endVideo(AdResult::Finished);

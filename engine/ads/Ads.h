@@ -129,8 +129,8 @@ class Ads : public Service {
   struct Video {
     std::string placement;
     AdKind kind = AdKind::Video;
-    double startedAt = 0.0;      // unscaled time
-    float gameTimeScale = 1.0f;  // restored at the end
+    double startedAt = 0.0;           // unscaled time
+    float gameTimeScale = 1.0f;       // restored at the end
     std::optional<double> endCardAt;  // unscaled time the end card appeared; none while playing
   };
   struct Report {

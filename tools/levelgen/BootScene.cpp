@@ -6,10 +6,12 @@ namespace levelgen {
 
 using Json = nlohmann::ordered_json;
 
-// Nothing but the loader and its screen: the loader shows the screen and
-// opens the menu at once.
+// The loader and its screen, which opens the menu at once, and the advertising
+// component, made here first so that it lives through every later scene.
 Json buildBootScene() {
   Json objects = Json::array();
+  objects.push_back(
+      {{"name", "AdsManager"}, {"components", {{"AdsManager", {{"testMode", true}}}}}});
   objects.push_back({{"name", "Main Camera"},
                      {"tag", "MainCamera"},
                      {"components", {{"Camera", {{"background", style::kNight}}}}}});
