@@ -223,7 +223,7 @@ void AdView::showEndCard() {
   if (skip_) skip_->object().setActive(false);
   if (countdown_) countdown_->text = "Ad \u00b7 ended";
   Object& card = cover(world_, picture_ ? picture_->object() : *v, "EndCard");
-  fill(card, glm::vec4(0.05f, 0.06f, 0.1f, 0.92f));
+  fill(card, glm::vec4(0.05f, 0.06f, 0.1f, 1.0f));  // the played picture gives way
   Object& thanks = element(world_, card, "Thanks", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {460, 50});
   write(thanks, "Thanks for watching", 30, kWhite, TextAlignment::MiddleCenter);
   Object& note = element(world_, card, "Note", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -16}, {460, 22});
