@@ -13,6 +13,8 @@ inline constexpr int Effects = 500;
 inline constexpr int Interface = 600;
 inline constexpr int Sound = 800;
 inline constexpr int Fog = 900;
+// Server reports start after the menu has set the version and the match its level.
+inline constexpr int Online = 950;
 inline constexpr int Persistence = 1000;  // no per-frame work
 
 }  // namespace order

@@ -5,6 +5,7 @@
 // mesh; only its turn about the vertical axis counts.
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -17,7 +18,7 @@ class NavMeshObstacle : public Behaviour {
   bool carve = true;       // cuts the mesh; false keeps it a marker only (for objects that walk)
 
   // The box is cut into the current navigation mesh.
-  bool isCarving() const { return cutRef_ != 0; }
+  bool isCarving() const { return !cutRefs_.empty(); }
 
   void onEnable() override;
   void onDisable() override;
@@ -25,7 +26,9 @@ class NavMeshObstacle : public Behaviour {
  private:
   friend class Navigation;
 
-  uint32_t cutRef_ = 0;  // tile-cache obstacle, 0 while nothing is cut
+  // Tile-cache obstacles, empty while nothing is cut: a box wider than the
+  // tiles is cut in pieces, since the cache cuts each into a few tiles only.
+  std::vector<uint32_t> cutRefs_;
   // What the last look saw, to skip the box sums while nothing changes.
   bool seen_ = false;
   uint64_t seenSerial_ = 0;

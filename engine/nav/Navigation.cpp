@@ -104,7 +104,7 @@ void Navigation::rebuild() {
 void Navigation::drop() {
   for (NavMeshAgent* a : agents_) a->forget();
   for (NavMeshObstacle* o : obstacles_) {
-    o->cutRef_ = 0;
+    o->cutRefs_.clear();
     o->seen_ = false;
   }
   data_.reset();
@@ -193,8 +193,9 @@ void Navigation::addObstacle(NavMeshObstacle& obstacle) {
 }
 
 void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
-  if (data_ && obstacle.cutRef_) data_->removeBox(obstacle.cutRef_);
-  obstacle.cutRef_ = 0;
+  if (data_)
+    for (uint32_t ref : obstacle.cutRefs_) data_->removeBox(ref);
+  obstacle.cutRefs_.clear();
   std::erase(obstacles_, &obstacle);
   std::erase(newObstacles_, &obstacle);
 }
@@ -203,17 +204,21 @@ void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
 // the last look; the tiles are rebuilt by the next update.
 void Navigation::cut(NavMeshObstacle& o) {
   const Transform& t = o.transform();
+  const bool cut = !o.cutRefs_.empty();
   if (o.seen_ && o.seenSerial_ == t.changeSerial() && o.seenSize_ == o.size &&
-      o.seenCenter_ == o.center && o.seenCarve_ == o.carve && (o.cutRef_ || !o.carve))
+      o.seenCenter_ == o.center && o.seenCarve_ == o.carve && (cut || !o.carve))
     return;
   o.seen_ = true;
   o.seenSerial_ = t.changeSerial();
   o.seenSize_ = o.size;
   o.seenCenter_ = o.center;
   o.seenCarve_ = o.carve;
+  auto uncut = [&] {
+    for (uint32_t ref : o.cutRefs_) data_->removeBox(ref);
+    o.cutRefs_.clear();
+  };
   if (!o.carve) {
-    if (o.cutRef_) data_->removeBox(o.cutRef_);
-    o.cutRef_ = 0;
+    uncut();
     return;
   }
   // Widened by the agents' clearance, and reaching down by their height:
@@ -225,19 +230,39 @@ void Navigation::cut(NavMeshObstacle& o) {
   center.y -= config.agentHeight * 0.5f;
   const glm::vec3 f = t.forward();
   const float yaw = std::atan2(f.x, f.z);
-  if (o.cutRef_) {
+  if (cut) {
     const float turn = std::abs(std::remainder(yaw - o.cutYaw_, 2.0f * std::numbers::pi_v<float>));
     const glm::vec3 grown = glm::abs(half - o.cutHalf_);
     if (glm::distance(center, o.cutCenter_) < kRecutMove && turn < kRecutTurn &&
         std::max({grown.x, grown.y, grown.z}) < kRecutSize)
       return;
-    data_->removeBox(o.cutRef_);
+    uncut();
   }
-  o.cutRef_ = data_->addBox(center, half, yaw);
+  // The cache marks a box only in the tiles its turned square of 1.41 x its
+  // larger half touches, eight at most: pieces no wider than a tile touch four.
+  const float limit = config.tileWorldSize() / (2.0f * 1.42f);
+  const int across = std::max(1, static_cast<int>(std::ceil(half.x / limit)));
+  const int along = std::max(1, static_cast<int>(std::ceil(half.z / limit)));
+  const glm::vec3 piece(half.x / static_cast<float>(across), half.y,
+                        half.z / static_cast<float>(along));
+  const glm::vec3 ownX(std::cos(yaw), 0.0f, -std::sin(yaw)),
+      ownZ(std::sin(yaw), 0.0f, std::cos(yaw));
+  auto cutPieces = [&] {
+    for (int i = 0; i < across; ++i)
+      for (int k = 0; k < along; ++k) {
+        const float u = (2.0f * static_cast<float>(i) + 1.0f) * piece.x - half.x;
+        const float v = (2.0f * static_cast<float>(k) + 1.0f) * piece.z - half.z;
+        const uint32_t ref = data_->addBox(center + ownX * u + ownZ * v, piece, yaw);
+        if (!ref) return false;
+        o.cutRefs_.push_back(ref);
+      }
+    return true;
+  };
+  if (!cutPieces()) uncut();  // all of the box or none
   o.cutCenter_ = center;
   o.cutHalf_ = half;
   o.cutYaw_ = yaw;
-  if (!o.cutRef_ && !reportedFull_) {
+  if (o.cutRefs_.empty() && !reportedFull_) {
     reportedFull_ = true;
     log("Navigation#obstacle: the tile cache is full (" + std::to_string(config.maxObstacles) +
         ")");

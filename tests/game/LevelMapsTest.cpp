@@ -3,19 +3,30 @@
 // (the own village only its own), and plays a minute without an error in the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
+#include "game/effects/WaterAnim.h"
 #include "game/match/GestionJeu.h"
 #include "game/persistence/StoredData.h"
 #include "tests/support/Harness.h"
 
 namespace eng::test {
 namespace {
+
+// The lines a quiet match may write: the stored data's save trace, and the
+// usage report's word that it has no server (tests name none).
+bool quietLine(const std::string& line) {
+  return line.rfind("StoredData;", 0) == 0 ||
+         line == "SendStats#no server address in the setting server.stats: nothing is sent";
+}
 
 class LevelMaps : public ::testing::TestWithParam<int> {
  protected:
@@ -69,15 +80,51 @@ TEST_P(LevelMaps, APlayerUnitCanWalkToTheEnemyHeadquarters) {
   EXPECT_LT(glm::distance(path.back(), goal), 12.0f);
 }
 
+// The maps with water: ponds, lakes and streams, each cut out of the
+// navigation mesh, clear of trees and mines, and animated.
+TEST_P(LevelMaps, ItsWaterIsAnimatedOffTheNavigationMeshAndBareOfTreesAndMines) {
+  const std::vector<int> withWater = {3, 5, 8, 11, 14};
+  std::vector<Object*> water;
+  for (Object* root : h_.world().roots())
+    if (root && root->name() == "Eau") water.push_back(root);
+  EXPECT_EQ(!water.empty(), std::count(withWater.begin(), withWater.end(), GetParam()) == 1);
+  h_.step();
+  std::vector<Object*> standing = h_.world().findAllWithTag("Arbres");
+  for (Object* root : h_.world().roots())
+    if (root && root->name() == "Mine") standing.push_back(root);
+  Navigation& nav = Navigation::of(h_.world());
+  const glm::vec3 rally = h_.find("ZonePerso")->transform().position();
+  for (Object* w : water) {
+    SCOPED_TRACE(w->transform().position().x);
+    auto* anim = w->get<WaterAnim>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->_diffuseTexture.size(), 16u);
+    EXPECT_EQ(w->get<MeshRenderer>()->material.texture, anim->_diffuseTexture[0]);
+    const glm::vec3 centre = w->transform().position();
+    const glm::vec3 scale = w->transform().lossyScale();
+    const float half = std::min(scale.x, scale.z) / 2;
+    // The search is a square box: its corners stay inside the narrower side.
+    EXPECT_FALSE(nav.samplePosition(centre, half * 0.6f).has_value());
+    const std::vector<glm::vec3> way = nav.findPath(rally, centre);
+    if (!way.empty()) {
+      EXPECT_GT(glm::distance(way.back(), centre), half * 0.9f);
+    }
+    for (Object* o : standing) {
+      const glm::vec3 local = w->transform().inverseTransformPoint(o->transform().position());
+      EXPECT_FALSE(std::abs(local.x) < 0.5f && std::abs(local.z) < 0.5f)
+          << o->name() << " stands in the water";
+    }
+  }
+}
+
 TEST_P(LevelMaps, PlaysAMinuteWithBothSidesAndNoError) {
   h_.runSeconds(60);
   EXPECT_GT(GestionJeu::nbPersoEquipe1, 0);
   EXPECT_GT(GestionJeu::nbPersoEquipe2, 0);
   EXPECT_GT(GestionJeu::nbBatimentEquipe1, 0);
   EXPECT_GT(GestionJeu::nbBatimentEquipe2, 0);
-  // The stored data's save trace is the only line a quiet match writes.
   for (const std::string& line : log_.lines())
-    if (line.rfind("StoredData;", 0) != 0) ADD_FAILURE() << line;
+    if (!quietLine(line)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelMaps, ::testing::Range(1, 16),
@@ -143,7 +190,7 @@ TEST_P(Villages, PlayAMinuteWithTheirTroopsAndNoError) {
   }
   EXPECT_EQ(GestionJeu::fin, 0);  // a village never ends by counts
   for (const std::string& line : log_.lines())
-    if (line.rfind("StoredData;", 0) != 0) ADD_FAILURE() << line;
+    if (!quietLine(line)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Villages,

@@ -169,6 +169,20 @@ TEST_F(InWindow, AWrittenTextureIsUploadedOnlyAfterAnAppliedChange) {
   EXPECT_EQ(textures().uploads(), 2u) << "one upload for the applied change, not one a frame";
 }
 
+// An animated surface swaps its material among frames made once at start.
+TEST_F(InWindow, TexturesSwappedInTurnAreEachUploadedOnce) {
+  const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+  const uint32_t seen[] = {0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFFFFFFu};
+  std::vector<std::shared_ptr<const Texture>> frameTextures;
+  for (glm::vec4 c : colours) frameTextures.push_back(std::make_shared<Texture>(16, 16, c));
+  MeshRenderer& r = poster();
+  for (int i = 0; i < 20; ++i) {
+    r.material.texture = frameTextures[size_t(i % 4)];
+    ASSERT_EQ(shot().at(400, 240), seen[i % 4]) << "frame " << i;
+  }
+  EXPECT_EQ(textures().uploads(), 4u) << "each frame's texture once, not once a swap";
+}
+
 TEST_F(InWindow, QualityLevelSetsTheFilteringOfTexturesAlreadyUploaded) {
   // Black on the left, white on the right: filtering shows as greys between them.
   auto stripes = std::make_shared<Texture>(2, 1, glm::vec4(0, 0, 0, 1));

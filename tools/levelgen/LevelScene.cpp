@@ -91,6 +91,24 @@ Point point(const Json& j, const char* key) {
   return {v[0], v[1]};
 }
 
+// A rectangle on the ground turned by yaw degrees about its centre (water).
+struct Area {
+  Point centre;
+  double halfWidth = 0;  // along its own x
+  double halfDepth = 0;  // along its own z
+  double yaw = 0;        // degrees, as a transform's turn about y
+  // How far p lies outside the rectangle, 0 inside.
+  double gap(Point p) const {
+    const double a = yaw * M_PI / 180.0;
+    const double dx = p.x - centre.x, dz = p.z - centre.z;
+    // A turn of yaw takes the own x axis to (cos, -sin) and z to (sin, cos).
+    const double u = dx * std::cos(a) - dz * std::sin(a);
+    const double v = dx * std::sin(a) + dz * std::cos(a);
+    return std::hypot(std::max(std::abs(u) - halfWidth, 0.0),
+                      std::max(std::abs(v) - halfDepth, 0.0));
+  }
+};
+
 // Where things stand, so that nothing is placed on top of something else.
 class Plan {
  public:
@@ -99,9 +117,18 @@ class Plan {
     if (p.x < min_.x || p.x > max_.x || p.z < min_.z || p.z > max_.z) return false;
     for (const auto& [q, r] : taken_)
       if (distance(p, q) < r + radius) return false;
+    for (const Area& a : areas_)
+      if (a.gap(p) < radius) return false;
+    return true;
+  }
+  // No round spot taken overlaps the area widened by margin.
+  bool clear(const Area& area, double margin) const {
+    for (const auto& [q, r] : taken_)
+      if (area.gap(q) < r + margin) return false;
     return true;
   }
   void take(Point p, double radius) { taken_.push_back({p, radius}); }
+  void take(const Area& area) { areas_.push_back(area); }
   // A free spot drawn in the play area; the fallback when none is found is
   // the wish itself, so a crowded table still gives a scene.
   Point draw(Rng& rng, double radius, Point wish, double spread) {
@@ -120,6 +147,7 @@ class Plan {
  private:
   Point min_, max_;
   std::vector<std::pair<Point, double>> taken_;
+  std::vector<Area> areas_;
 };
 
 // Where the camera may look, widened by what it sees beyond its rectangle.
@@ -151,6 +179,7 @@ class Builder {
       enemyBase();
       road();
     }
+    water();
     resources();
     rocks();
     return {{"objects", objects_}};
@@ -473,6 +502,96 @@ class Builder {
       add(std::move(piece));
       plan_.take(mid, 6);
     }
+  }
+
+  // Ponds and streams, after the camps and the road and before anything that
+  // grows or is dug: nothing stands in the water and no one walks into it. A
+  // pond in the way of a camp or the road is an error in the table; a stream
+  // leaves a ford wherever it would cross them.
+  void water() {
+    const Json ponds = level_.value("ponds", Json::array());
+    const Json streams = level_.value("streams", Json::array());
+    if (ponds.empty() && streams.empty()) return;
+    const Json& look = child(table_, "water");
+    const double bank = field<double>(look, "bank");
+    const double margin = field<double>(look, "margin");
+    int n = 0;
+    for (const Json& p : ponds) {
+      const auto size = field<std::vector<double>>(p, "size");
+      if (size.size() != 2 || size[0] <= 0 || size[1] <= 0)
+        throw std::runtime_error("a pond's \"size\" needs [width, depth] above 0");
+      const Area area{point(p, "at"), size[0] / 2, size[1] / 2, p.value("yaw", 0.0)};
+      if (!plan_.clear(area, margin + bank))
+        throw std::runtime_error("the pond at [" + std::to_string(area.centre.x) + ", " +
+                                 std::to_string(area.centre.z) +
+                                 "] lies in the way of a camp, a building or the road");
+      pool(area, look, n++);
+    }
+    for (const Json& st : streams) {
+      const double width = field<double>(st, "width");
+      const Json& points = child(st, "points");
+      if (width <= 0 || !points.is_array() || points.size() < 2)
+        throw std::runtime_error("a stream needs a \"width\" above 0 and two \"points\" or more");
+      for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto a = points.at(i).get<std::vector<double>>();
+        const auto b = points.at(i + 1).get<std::vector<double>>();
+        if (a.size() != 2 || b.size() != 2)
+          throw std::runtime_error("a stream's points are [x, z]");
+        // Along the reach metre by metre: the runs clear of the camps and the
+        // road are water; overlapping a little at the bends.
+        const Point from{a[0], a[1]}, to{b[0], b[1]};
+        const double length = distance(from, to);
+        const double yaw = std::atan2(to.x - from.x, to.z - from.z) * 180 / M_PI;
+        const int steps = std::max(1, static_cast<int>(length));
+        auto at = [&](double t) {
+          return Point{from.x + (to.x - from.x) * t, from.z + (to.z - from.z) * t};
+        };
+        auto dry = [&](int k) {
+          const Area bit{at(double(k) / steps), width / 2, length / steps / 2, yaw};
+          return !plan_.clear(bit, margin + bank);
+        };
+        for (int k = 0; k < steps;) {
+          if (dry(k)) {
+            ++k;
+            continue;
+          }
+          int end = k;
+          while (end < steps && !dry(end)) ++end;
+          double t0 = double(k) / steps, t1 = double(end) / steps;
+          const double overlap = width / 2 / length;
+          if (k == 0 && i > 0) t0 -= overlap;
+          if (end == steps && i + 2 < points.size()) t1 += overlap;
+          const Point mid = at((t0 + t1) / 2);
+          pool({mid, width / 2, (t1 - t0) * length / 2, yaw}, look, n++);
+          k = end;
+        }
+      }
+    }
+  }
+
+  // One flat piece of water on its bank, cut out of the navigation mesh.
+  void pool(const Area& area, const Json& look, int n) {
+    const double bank = field<double>(look, "bank");
+    const double w = area.halfWidth * 2, d = area.halfDepth * 2;
+    auto piece = [&](const std::string& name, double y, double width, double depth,
+                     const Json& color) {
+      Json o = flatPlane(name, area.centre, y, 1, color);
+      o["transform"]["scale"] = {tidy(width), 1, tidy(depth)};
+      if (area.yaw != 0) o["transform"]["rotation"] = {0, tidy(area.yaw), 0};
+      return o;
+    };
+    add(piece("Rive", 0.022, w + 2 * bank, d + 2 * bank, look.at("bankColor")));
+    // Pieces that meet at a bend stand at two heights, so they never flicker.
+    Json water = piece("Eau", n % 2 == 0 ? 0.03 : 0.036, w, d, {1, 1, 1, 1});
+    const double tile = field<double>(look, "tile");
+    Json anim = look.at("animation");
+    anim["textureSize"] = {tidy(w / tile * 10) / 10, tidy(d / tile * 10) / 10};
+    water["components"]["MeshRenderer"] = {{"material", {{"texture", look.at("sheet")}}}};
+    water["components"]["WaterAnim"] = std::move(anim);
+    // The box is the plane's, times its scale: the whole piece and a little below.
+    water["components"]["NavMeshObstacle"] = {{"size", {1, 3, 1}}, {"center", {0, 0.5, 0}}};
+    add(std::move(water));
+    plan_.take(Area{area.centre, area.halfWidth + bank, area.halfDepth + bank, area.yaw});
   }
 
   // Boulders here and there: scenery that units walk round.

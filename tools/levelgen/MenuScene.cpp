@@ -3,6 +3,7 @@
 #include "FrontEndScenes.h"
 #include "FrontEndStyle.h"
 #include "MenuCanvas.h"
+#include "OnlineObjects.h"
 
 namespace levelgen {
 namespace {
@@ -120,6 +121,9 @@ Json buildMenuScene(const std::string& version) {
       {{"name", "AdsManager"}, {"components", {{"AdsManager", {{"testMode", true}}}}}});
   objects.push_back({{"name", "Notif"}, {"components", {{"Notif", Json::object()}}}});
   for (Json& manager : menuManagers()) objects.push_back(std::move(manager));
+  // The client's copy makes the menu work as a first scene too.
+  objects.push_back(internetObject());
+  objects.push_back(statsObject());
   objects.push_back(menuCanvas(version));
   return {{"objects", objects}};
 }

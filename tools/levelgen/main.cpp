@@ -16,6 +16,7 @@
 
 #include "FrontEndScenes.h"
 #include "LevelScene.h"
+#include "OnlineObjects.h"
 
 namespace fs = std::filesystem;
 using levelgen::Json;
@@ -86,7 +87,9 @@ size_t writeLevels(const Json& table, const Json& levels, const levelgen::Templa
     } catch (const std::exception& e) {
       throw std::runtime_error("level " + name + ": " + e.what());
     }
-    if (!campaign)
+    if (campaign)
+      scene["objects"].push_back(levelgen::statsObject());  // players start these; tests do not
+    else
       for (Json& object : scene.at("objects"))
         if (object.value("name", std::string()) == "GestionJeu")
           object["components"]["GestionJeu"]["sceneLevel"] = level.value("sceneLevel", niveau);
@@ -113,6 +116,7 @@ size_t writeVillages(const Json& table, const levelgen::Templates& templates,
     } catch (const std::exception& e) {
       throw std::runtime_error("village " + name + ": " + e.what());
     }
+    scene["objects"].push_back(levelgen::statsObject());
     const fs::path out = scenes / (name + ".json");
     std::ofstream file(out);
     file << scene.dump(1) << "\n";

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Clouds.h"
+#include "Liquids.h"
 
 namespace fs = std::filesystem;
 
@@ -22,13 +23,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "texgen: cannot create %s: %s\n", out.c_str(), ec.message().c_str());
     return 1;
   }
+  auto write = [&](const char* name, int width, int height, int channels,
+                   const std::vector<uint8_t>& pixels) {
+    const fs::path file = out / name;
+    if (!stbi_write_png(file.c_str(), width, height, channels, pixels.data(), width * channels)) {
+      std::fprintf(stderr, "texgen: cannot write %s\n", file.c_str());
+      return false;
+    }
+    std::printf("%s\n", file.c_str());
+    return true;
+  };
   // The fog of war: dark, cloudy and opaque; the fog plane clears it texel by texel.
   const texgen::CloudLook fog;
-  const fs::path file = out / "Fog.png";
-  if (!stbi_write_png(file.c_str(), fog.size, fog.size, 1, texgen::clouds(fog).data(), fog.size)) {
-    std::fprintf(stderr, "texgen: cannot write %s\n", file.c_str());
+  if (!write("Fog.png", fog.size, fog.size, 1, texgen::clouds(fog))) return 1;
+  // The water of the maps: 4 x 4 frames of 128 pixels, two seconds a loop at 8 a second.
+  const texgen::SheetLook water{128, 4, 4, 11};
+  if (!write("Water.png", water.frame * water.columns, water.frame * water.rows, 3,
+             texgen::waterSheet(water)))
     return 1;
-  }
-  std::printf("%s\n", file.c_str());
+  // The cauldron's brew: 4 x 4 frames of 64 pixels.
+  const texgen::SheetLook brew{64, 4, 4, 5};
+  if (!write("Brew.png", brew.frame * brew.columns, brew.frame * brew.rows, 3,
+             texgen::brewSheet(brew)))
+    return 1;
   return 0;
 }

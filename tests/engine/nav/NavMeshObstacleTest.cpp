@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/Navigation.h"
@@ -105,6 +106,34 @@ TEST(NavMeshObstacle, PlacedOnAnAgentItStepsOff) {
   EXPECT_TRUE(a.isOnNavMesh());
   EXPECT_FALSE(inBox(a.object().transform().position(), {0, 0, 0}, {4, 3, 4}));
   EXPECT_TRUE(a.setDestination({20, 0, 0}));
+}
+
+// A box wider than the mesh's tiles, whichever way it is turned, is cut
+// whole: no ground is left inside it, and the ground round it stays.
+TEST(NavMeshObstacle, ABoxOverManyTilesIsCutWholeWhicheverWayItIsTurned) {
+  for (float yaw : {0.0f, 30.0f, 90.0f, -60.0f, 160.0f}) {
+    SCOPED_TRACE(yaw);
+    Harness h;
+    addWalkable(h.world(), groundMesh({240, 240}, 8.0f));
+    Navigation& nav = Navigation::of(h.world());
+    nav.rebuild();
+    const glm::vec3 box{100, 3, 16};  // about three tiles by a half
+    NavMeshObstacle& ob = addObstacle(h.world(), {4, 0, -6}, box);
+    ob.transform().setLocalRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+    h.step();
+    const Transform& t = ob.transform();
+    for (float u = -0.45f; u <= 0.45f; u += 0.05f)
+      for (float v : {-0.4f, 0.0f, 0.4f}) {
+        const glm::vec3 inside = t.transformPoint({u * box.x, 0, v * box.z});
+        EXPECT_FALSE(nav.samplePosition(inside, 0.3f).has_value())
+            << "ground at " << u << ", " << v << " of the box";
+      }
+    // Beyond the widened sides and ends.
+    for (glm::vec3 local : {glm::vec3(0, 0, box.z / 2 + 2), glm::vec3(0, 0, -box.z / 2 - 2),
+                            glm::vec3(box.x / 2 + 2, 0, 0), glm::vec3(-box.x / 2 - 2, 0, 0)})
+      EXPECT_TRUE(nav.samplePosition(t.transformPoint(local), 0.3f).has_value())
+          << "no ground at " << local.x << ", " << local.z << " beside the box";
+  }
 }
 
 }  // namespace
