@@ -11,8 +11,13 @@ void AdVideoScreen::Skip() {
   if (Ads* ads = world().service<Ads>()) ads->skip();
 }
 
+void AdVideoScreen::Close() {
+  if (Ads* ads = world().service<Ads>()) ads->close();
+}
+
 ENG_COMPONENT(AdVideoScreen, order::Data) {
   t.op("Skip", &AdVideoScreen::Skip);
+  t.op("Close", &AdVideoScreen::Close);
 }
 
 }  // namespace eng

@@ -121,7 +121,7 @@ void Ads::show(std::string_view placementId) {
 
   placement.ready = false;  // loads its next video once this one ends
   Time& time = world_.time();
-  video_ = Video{id, placement.kind, now(), time.timeScale()};
+  video_ = Video{id, placement.kind, now(), time.timeScale(), std::nullopt};
   time.setTimeScale(0.0f);  // the game waits behind a full-screen video
   view_->showVideo(id, placement.kind);
   view_->updateVideo(0.0f, timings.videoLength, timings.skipAfter);
@@ -143,7 +143,7 @@ float Ads::videoTimeLeft() const {
 }
 
 bool Ads::canSkip() const {
-  return video_ && now() - video_->startedAt >= timings.skipAfter;
+  return video_ && !video_->endCardAt && now() - video_->startedAt >= timings.skipAfter;
 }
 
 bool Ads::skip() {
@@ -152,11 +152,26 @@ bool Ads::skip() {
   return true;
 }
 
+bool Ads::close() {
+  if (!atEndCard()) return false;
+  endVideo(AdResult::Finished);
+  return true;
+}
+
 void Ads::updateVideo(double time) {
   if (!video_) return;
   const auto elapsed = static_cast<float>(time - video_->startedAt);
-  if (elapsed >= timings.videoLength) return endVideo(AdResult::Finished);
-  view_->updateVideo(elapsed, timings.videoLength, timings.skipAfter);
+  if (!video_->endCardAt && elapsed >= timings.videoLength) {
+    video_->endCardAt = time;
+    view_->updateVideo(timings.videoLength, timings.videoLength, timings.skipAfter);
+    view_->showEndCard();
+  }
+  if (!video_->endCardAt)
+    return view_->updateVideo(elapsed, timings.videoLength, timings.skipAfter);
+  const auto shown = static_cast<float>(time - *video_->endCardAt);
+  const float closesIn = std::max(0.0f, timings.endCardFor) - shown;
+  if (closesIn <= 0.0f) return endVideo(AdResult::Finished);
+  view_->updateEndCard(closesIn);
 }
 
 void Ads::endVideo(AdResult result) {

@@ -18,8 +18,10 @@
 // becomes ready again `readyDelay` after its end. A video covers the screen
 // and takes the pointer, pauses the game (time scale 0, restored at its end
 // unless the game changed it meanwhile), counts down `videoLength`, and may be
-// skipped with its Skip button once `skipAfter` has passed. Every time is
-// unscaled, judged in the service's input phase. Main thread only.
+// skipped with its Skip button once `skipAfter` has passed. Played to its
+// end, it leaves an end card with a Close button, which the player closes
+// (or which closes by itself `endCardFor` later); only then is it Finished.
+// Every time is unscaled, judged in the service's input phase. Main thread only.
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -84,17 +86,23 @@ class Ads : public Service {
   // report it. An unknown, unready or banner placement, or a video already
   // showing, gives onAdError and onAdFinished(Failed) instead.
   void show(std::string_view placementId);
-  // A video is on the screen.
+  // A video is on the screen, its end card included.
   bool isShowing() const { return video_.has_value(); }
+  // The video on the screen has played to its end and shows its end card.
+  bool atEndCard() const { return video_ && video_->endCardAt.has_value(); }
   // The placement of the video on the screen; empty when none.
   std::string showingPlacement() const;
   // Seconds until the video on the screen finishes; 0 when none.
   float videoTimeLeft() const;
-  // The video on the screen has played `skipAfter` seconds.
+  // The video on the screen has played `skipAfter` seconds and not yet ended.
   bool canSkip() const;
   // Skips the video on the screen (its Skip button calls this); false, with
-  // nothing changed, while no video shows or it may not be skipped yet.
+  // nothing changed, while no video shows, it may not be skipped yet or it
+  // has ended.
   bool skip();
+  // Closes the end card of a video played to its end (its Close button calls
+  // this), which is then Finished; false, with nothing changed, at any other time.
+  bool close();
 
   // ----- banner
   // Where banners show; moves the banner on the screen at once.
@@ -121,8 +129,9 @@ class Ads : public Service {
   struct Video {
     std::string placement;
     AdKind kind = AdKind::Video;
-    double startedAt = 0.0;      // unscaled time
-    float gameTimeScale = 1.0f;  // restored at the end
+    double startedAt = 0.0;           // unscaled time
+    float gameTimeScale = 1.0f;       // restored at the end
+    std::optional<double> endCardAt;  // unscaled time the end card appeared; none while playing
   };
   struct Report {
     enum class Kind { Ready, Started, Error, Finished } kind;

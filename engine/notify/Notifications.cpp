@@ -156,10 +156,19 @@ void Notifications::showDue() {
     if (s.content.fireTime <= time) due.push_back(s);
   if (due.empty()) return;
   std::sort(due.begin(), due.end(), earlier);
+  int stale = 0;
   for (const ScheduledNotification& s : due) {
     scheduled_.erase(s.id);  // shown once, even if the back end fails
+    if (time - s.content.fireTime > staleAfter) {
+      ++stale;
+      continue;
+    }
     backend_->show(s, channels_.at(s.channel));
   }
+  if (stale > 0)
+    log("Notifications: " + std::to_string(stale) + " notification(s) due more than " +
+        std::to_string(std::chrono::duration_cast<std::chrono::minutes>(staleAfter).count()) +
+        " min ago dropped unshown");
   save();
 }
 

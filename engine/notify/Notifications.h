@@ -14,7 +14,9 @@
 //
 // While the game runs, the service's input phase shows every notification
 // whose time has come (the earliest first) once, and drops it; those that
-// fell due while the game was closed show in its first frame. Main thread only.
+// fell due while the game was closed show in its first frame, unless they are
+// more than `staleAfter` past due: those are dropped unshown, so a game closed
+// for a week does not greet the player with a heap of them. Main thread only.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +45,8 @@ class Notifications : public Service {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
   static constexpr const char* kFileName = "notifications.json";
+  // A notification due longer ago than this is dropped unshown; 0 or more.
+  std::chrono::system_clock::duration staleAfter = std::chrono::hours(24);
 
   // For the services Notifications::of makes from now on: the folder that
   // holds the file (empty: memory only) and the back end.

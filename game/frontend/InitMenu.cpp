@@ -187,9 +187,11 @@ eng::Sequence InitMenu::playSoundThenLoadContact() {
 
 void InitMenu::onStart() {
   StoredData::Init();
-  // The advertising banner and the interstitial join here with the advertising component.
+  ads = AdsManager::instance;
+  if (ads) ads->ShowBanner(1);
   if (StoredData::tutorial > kAdsAfterTutorial && StoredData::timePlayedAds > kAdsAfterSeconds) {
     StoredData::timePlayedAds = 0;
+    if (ads) ads->ShowVideo();
   } else if (StoredData::maxLevel > 2 && random().range_inclusive(0, 9) < 3) {
     show(panelVaskor2, true);
     StoredData::kickstarter = 1;

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "game/online/AdsManager.h"
 
 namespace eng {
 class Text;
@@ -27,6 +28,7 @@ class InitMenu : public eng::Behaviour {
   eng::Ref<eng::Object> panelVaskor2;       // promotion panel
   eng::Ref<eng::AudioSource> _audio;        // own audio source: the click
   std::vector<eng::Ref<eng::Object>> btnLevelLock;  // element k covers the button of level k + 2
+  eng::Ref<AdsManager> ads;  // the advertising component, taken at start; empty without one
 
   void BtnRate(int value);
   void inverserSettings();

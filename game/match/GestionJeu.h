@@ -17,6 +17,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Template.h"
 #include "game/match/MatchState.h"
+#include "game/online/AdsManager.h"
 
 namespace eng {
 class Button;
@@ -87,6 +88,7 @@ class GestionJeu : public eng::Behaviour, public MatchState {
   eng::Ref<eng::Text> txtGrp1, txtGrp2, txtGrp3;  // sizes of the control groups, "-" at start
   float timeSinceBegin = 0;           // scaled seconds since the match started; drives the attack
   eng::Ref<eng::Object> panelAds;     // rewarded-video offer
+  eng::Ref<AdsManager> ads;           // the advertising component, taken at start
   eng::Ref<eng::Object> myTransform;  // own object; its rotation goes to delivered units
   eng::Ref<eng::Text> instruction;    // the text of textCanvas
   eng::Ref<eng::Text> finPartie;      // the text of textFin

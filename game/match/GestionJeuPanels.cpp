@@ -20,7 +20,7 @@ void GestionJeu::ExitMenuPause() {
 void GestionJeu::showVideo() {
   eng::log("showVideo");
   show(panelAds, false);
-  // The rewarded video is asked of the advertising component here once it exists.
+  if (ads) ads->ShowRewardedVideo();
 }
 
 void GestionJeu::BtnClosePanelAds(bool value) {

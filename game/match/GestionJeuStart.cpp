@@ -105,7 +105,8 @@ void GestionJeu::startWithoutLoader() {
 
 void GestionJeu::onStart() {
   startWithoutLoader();
-  // The advertising banner joins here with the advertising component.
+  ads = AdsManager::instance;
+  if (ads) ads->ShowBanner(0);
   PlayerOptions::requestFullScreen();
   BuildBat = 0;
 

@@ -7,10 +7,13 @@ namespace levelgen {
 
 using Json = nlohmann::ordered_json;
 
-// The loader and its screen, which opens the menu at once, and the game
-// server's client, which lives from here on.
+// The loader and its screen, which opens the menu at once, the game server's
+// client and the advertising component, made here first so that both live
+// through every later scene.
 Json buildBootScene() {
   Json objects = Json::array();
+  objects.push_back(
+      {{"name", "AdsManager"}, {"components", {{"AdsManager", {{"testMode", true}}}}}});
   objects.push_back({{"name", "Main Camera"},
                      {"tag", "MainCamera"},
                      {"components", {{"Camera", {{"background", style::kNight}}}}}});

@@ -116,6 +116,10 @@ Json buildMenuScene(const std::string& version) {
   // The menu's track and the clicks, as in the match scenes.
   objects.push_back({{"template", "Audio/SoundManager"}});
   objects.push_back({{"template", "Audio/GestionMusique"}});
+  // A copy that removes itself when the one made in Boot lives, so the menu opens alone too.
+  objects.push_back(
+      {{"name", "AdsManager"}, {"components", {{"AdsManager", {{"testMode", true}}}}}});
+  objects.push_back({{"name", "Notif"}, {"components", {{"Notif", Json::object()}}}});
   for (Json& manager : menuManagers()) objects.push_back(std::move(manager));
   // The client's copy makes the menu work as a first scene too.
   objects.push_back(internetObject());

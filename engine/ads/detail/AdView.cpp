@@ -217,12 +217,38 @@ void AdView::updateVideo(float elapsed, float length, float skipAfter) {
   }
 }
 
+void AdView::showEndCard() {
+  Object* v = video_.get();
+  if (!v || endCard_) return;
+  if (skip_) skip_->object().setActive(false);
+  if (countdown_) countdown_->text = "Ad \u00b7 ended";
+  Object& card = cover(world_, picture_ ? picture_->object() : *v, "EndCard");
+  fill(card, glm::vec4(0.05f, 0.06f, 0.1f, 1.0f));  // the played picture gives way
+  Object& thanks = element(world_, card, "Thanks", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {460, 50});
+  write(thanks, "Thanks for watching", 30, kWhite, TextAlignment::MiddleCenter);
+  Object& note = element(world_, card, "Note", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -16}, {460, 22});
+  closeNote_ = write(note, "", 13, kGrey, TextAlignment::MiddleCenter);
+
+  // Where Skip was, so a player who waited for it finds Close there.
+  Object& close = element(world_, *v, "Close", {1.0f, 1.0f}, {1.0f, 1.0f}, {-16, -10}, {132, 34});
+  fill(close, kAccent, true);
+  close.add<Button>().addOnClick(*v->get<AdVideoScreen>(), "Close");
+  write(cover(world_, close, "Label"), "Close", 15, kInk, TextAlignment::MiddleCenter);
+  endCard_ = card;
+}
+
+void AdView::updateEndCard(float closesIn) {
+  if (closeNote_)
+    closeNote_->text = "Closes by itself in " + std::to_string(int(std::ceil(closesIn))) + " s";
+}
+
 void AdView::destroyVideo() {
   if (Object* v = video_.get()) {
     v->setActive(false);
     world_.destroy(*v);
   }
   video_.reset();
+  endCard_.reset();
 }
 
 }  // namespace eng::detail

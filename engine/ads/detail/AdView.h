@@ -2,7 +2,8 @@
 // Engine-private: the test advertisements on the screen, built from the
 // interface's own widgets under one screen canvas that survives scene loads
 // ("AdsOverlay"): the banner strip and the full-screen video with its
-// countdown, progress bar and Skip button.
+// countdown, progress bar and Skip button, and at its end an end card with a
+// Close button.
 #include <string>
 
 #include "engine/ads/AdPlacement.h"
@@ -37,6 +38,10 @@ class AdView {
   // Redraws the countdown, the progress bar, the Skip button and the moving
   // picture; times in seconds since the video began.
   void updateVideo(float elapsed, float length, float skipAfter);
+  // Puts the end card over the played video: the Skip button gives way to Close.
+  void showEndCard();
+  // Redraws the end card's note; seconds until it closes by itself.
+  void updateEndCard(float closesIn);
   void destroyVideo();
 
  private:
@@ -46,8 +51,9 @@ class AdView {
   Ref<Object> root_, banner_, video_;
   std::string bannerPlacement_;
   Ref<Image> picture_, stripe_, progress_;
-  Ref<Text> countdown_, skipLabel_;
+  Ref<Text> countdown_, skipLabel_, closeNote_;
   Ref<Button> skip_;
+  Ref<Object> endCard_;
 };
 
 }  // namespace eng::detail

@@ -16,10 +16,10 @@ namespace eng::test {
 class AdsFixture {
  public:
   static constexpr int kFps = 8;
-  static constexpr float kReady = 1.0f, kLength = 4.0f, kSkipAfter = 2.0f;
+  static constexpr float kReady = 1.0f, kLength = 4.0f, kSkipAfter = 2.0f, kEndCard = 1.0f;
 
   AdsFixture() : h(kFps) {
-    ads().timings = {kReady, kLength, kSkipAfter};
+    ads().timings = {kReady, kLength, kSkipAfter, kEndCard};
     ads().addPlacement("video", AdKind::Video);
     ads().addPlacement("reward", AdKind::RewardedVideo);
     ads().addPlacement("strip", AdKind::Banner);

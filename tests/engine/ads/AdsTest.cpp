@@ -81,7 +81,7 @@ TEST(AdsSettings, PlacementsComeFromTheSettings) {
 struct ShowCase {
   const char* name;
   bool start;                            // initialise and wait until ready
-  std::function<void(AdsFixture&)> act;  // the calls, then 5 s pass
+  std::function<void(AdsFixture&)> act;  // the calls, then 7 s pass
   std::vector<std::string> reports;      // what the listener hears
 };
 
@@ -135,7 +135,7 @@ TEST(AdsShow, EachCaseEndsWithItsResult) {
     if (c.start) f.startReady();
     const uint64_t frame = f.h.world().time().frameCount();
     c.act(f);
-    f.h.runSeconds(5);
+    f.h.runSeconds(7);
     EXPECT_EQ(f.probe->reports, c.reports);
     for (uint64_t at : f.probe->frames)
       EXPECT_GT(at, frame) << "a report never comes inside a call";
@@ -184,6 +184,47 @@ TEST(AdsVideo, CountsDownPausesTheGameAndIsSkippedOnlyOnceAllowed) {
   EXPECT_THAT(f.probe->take(), ElementsAre("ready video"));
 }
 
+TEST(AdsVideo, PlayedToItsEndItLeavesACloseCardAndIsFinishedOnlyWhenClosed) {
+  {
+    AdsFixture f;
+    f.startReady();
+    f.ads().show("reward");
+    Ref<Object> skip = *f.overlay("Video/Skip");
+    f.h.runSeconds(AdsFixture::kLength);
+    EXPECT_TRUE(f.ads().isShowing());
+    EXPECT_TRUE(f.ads().atEndCard());
+    EXPECT_EQ(f.h.world().time().timeScale(), 0.0f) << "the game still waits";
+    EXPECT_THAT(f.probe->reports, ElementsAre("started reward")) << "not finished before closed";
+    EXPECT_EQ(f.overlay("Video/Countdown")->get<Text>()->text, "Ad \u00b7 ended");
+    EXPECT_FALSE(skip->activeSelf()) << "Close takes Skip's place";
+    EXPECT_FALSE(f.ads().skip()) << "a video played to its end is not skipped";
+    EXPECT_TRUE(f.drawsText("Close"));
+    EXPECT_TRUE(f.drawsText("Thanks for watching"));
+    EXPECT_TRUE(f.drawsText("Closes by itself in 1 s"));
+    EXPECT_EQ(f.rectOf("Video/Close").size(), glm::vec2(132, 34)) << "a fingertip's size";
+
+    InputInjector in(f.h.world());
+    in.click(f.rectOf("Video/Close").center());
+    f.h.step(3);
+    EXPECT_FALSE(f.ads().isShowing());
+    EXPECT_EQ(f.overlay("Video"), nullptr);
+    EXPECT_EQ(f.h.world().time().timeScale(), 1.0f);
+    EXPECT_THAT(f.probe->take(), ElementsAre("started reward", "finished reward Finished"));
+    EXPECT_FALSE(f.ads().close()) << "nothing left to close";
+  }
+  {
+    AdsFixture f;  // nobody at the screen: the card closes by itself
+    f.startReady();
+    f.ads().show("video");
+    EXPECT_FALSE(f.ads().close()) << "a playing video has no card to close";
+    f.h.runSeconds(AdsFixture::kLength + AdsFixture::kEndCard - 0.125f);
+    EXPECT_TRUE(f.ads().atEndCard());
+    f.h.step();
+    EXPECT_FALSE(f.ads().isShowing());
+    EXPECT_THAT(f.probe->take(), ElementsAre("started video", "finished video Finished"));
+  }
+}
+
 TEST(AdsVideo, CoversTheScreenTakesEveryTapAndOutlivesASceneLoad) {
   AdsFixture f;
   // A game button under the advertisement.
@@ -210,7 +251,7 @@ TEST(AdsVideo, CoversTheScreenTakesEveryTapAndOutlivesASceneLoad) {
   EXPECT_TRUE(f.ads().isShowing()) << "the overlay survives the scene load";
   EXPECT_TRUE(f.drawsText("TEST AD"));
 
-  f.h.runSeconds(AdsFixture::kLength);
+  f.h.runSeconds(AdsFixture::kLength + AdsFixture::kEndCard);
   EXPECT_FALSE(f.ads().isShowing());
   EXPECT_FALSE(f.drawsText("TEST AD"));
   EXPECT_EQ(f.h.world().time().timeScale(), 0.5f) << "the game's own pace comes back";

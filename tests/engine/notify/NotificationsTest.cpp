@@ -199,6 +199,39 @@ TEST_F(NotificationsTest, ADueNotificationIsShownOnceAndDropped) {
   EXPECT_TRUE(run.service().scheduled().empty());
 }
 
+TEST_F(NotificationsTest, OnlyThoseLessThanADayPastDueShowAfterARestart) {
+  {
+    GameRun run(dir.path(), now);
+    Notifications& n = run.service();
+    n.registerChannel(kNews);
+    for (int day = 1; day <= 7; ++day)  // the game opened once a day for a week
+      n.schedule(note(("day " + std::to_string(day)).c_str(), day * 24h), "news");
+  }
+  now += 7 * 24h + 2h;  // closed for a week; the last one fell due two hours ago
+  LogCapture log;
+  GameRun run(dir.path(), now);
+  run.step();
+  ASSERT_EQ(run.shown().size(), 1u) << "not a heap of stale ones";
+  EXPECT_EQ(run.shown()[0].notification.content.title, "day 7");
+  EXPECT_TRUE(run.service().scheduled().empty()) << "the stale ones are dropped from the file";
+  EXPECT_TRUE(log.contains("6 notification(s) due more than 1440 min ago dropped unshown"));
+  run.step(10);
+  EXPECT_EQ(run.shown().size(), 1u);
+
+  // Exactly a day past due still shows; the limit can be set.
+  run.service().staleAfter = 30min;
+  run.service().schedule(note("an hour ago", -1h), "news");
+  run.service().schedule(note("ten minutes ago", -10min), "news");
+  run.step();
+  ASSERT_EQ(run.shown().size(), 2u);
+  EXPECT_EQ(run.shown()[1].notification.content.title, "ten minutes ago");
+  run.service().staleAfter = 24h;
+  run.service().schedule(note("a day ago", -24h), "news");
+  run.step();
+  ASSERT_EQ(run.shown().size(), 3u);
+  EXPECT_EQ(run.shown()[2].notification.content.title, "a day ago");
+}
+
 TEST_F(NotificationsTest, ADamagedFileIsSetAsideAndTheServiceStartsEmpty) {
   const std::string channels =
       R"("channels": [{"id": "news", "name": "N", "importance": "high", "description": ""}])";
