@@ -15,10 +15,9 @@ ModelSpec coin() {
   MeshBuilder m;
   // Turned on its edge: the lathe's axis runs along z, so a spin about y shows both faces.
   // A thin disc with a rim a little thicker than the face, so the light picks out its edge.
-  m.lathe(
-      placeAt({0, 0, 0}, {90, 0, 0}),
-      {{0, -0.035f}, {0.24f, -0.035f}, {0.3f, -0.05f}, {0.3f, 0.05f}, {0.24f, 0.035f}, {0, 0.035f}},
-      16, [](int, int band) { return band == 2 ? kDeepGold : kGold; });
+  m.lathe(placeAt({0, 0, 0}, {90, 0, 0}),
+          {{0, -0.07f}, {0.48f, -0.07f}, {0.6f, -0.1f}, {0.6f, 0.1f}, {0.48f, 0.07f}, {0, 0.07f}},
+          16, [](int, int band) { return band == 2 ? kDeepGold : kGold; });
   return ModelSpec::single("Coin", std::move(m));
 }
 

@@ -4,6 +4,7 @@
 
 namespace modelgen {
 
-ModelSpec coin();  // "Coin": a gold piece 0.6 across, its faces toward +z and -z, a raised rim
+ModelSpec coin();  // "Coin": a gold piece 1.2 across (big enough to see from the menu camera), its
+                   // faces toward +z and -z, a raised rim
 
 }  // namespace modelgen

@@ -15,6 +15,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/ExitHooks.h"
+#include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/World.h"
 #include "tests/support/Harness.h"
@@ -49,6 +50,19 @@ TEST(LoomThreads, CurrentMakesOneLoomObjectThatSurvivesSceneLoads) {
   EXPECT_TRUE(Loom::_current.empty());
   loom->setEnabled(true);
   EXPECT_EQ(Loom::Current(), loom);
+}
+
+TEST(LoomThreads, AnActionFromAnotherThreadWithNoLiveLoomIsDroppedAndLogged) {
+  eng::test::Harness h;
+  eng::LogCapture log;
+  bool ran = false;
+  std::thread other([&] { Loom::QueueOnMainThread([&] { ran = true; }); });
+  other.join();
+  EXPECT_TRUE(log.contains("Loom#no live Loom"));
+  EXPECT_EQ(h.find("Loom"), nullptr) << "only the main thread makes one";
+  Loom::QueueOnMainThread([&] { ran = true; });  // the main thread: one is made
+  h.step();
+  EXPECT_TRUE(ran);
 }
 
 TEST(LoomThreads, QueuedActionsRunOnTheMainThreadInOrderAndDelayedOnesWhenDue) {

@@ -9,6 +9,7 @@
 #include "engine/core/Graphics.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshFilter.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
@@ -123,6 +124,20 @@ TEST(GestionParticuleConstruction, StaysOnTheGroundWhileItsBuildingRises) {
     building.transform().setPosition({4.0f, y, 7.0f});
     h.step();
     EXPECT_EQ(dust.transform().position(), glm::vec3(5.0f, 0.0f, 9.0f)) << y;
+  }
+}
+
+TEST(GestionParticuleConstruction, EveryRisingBuildingRaisesItsDustOnTheGround) {
+  for (const char* kind : {"Hute", "SawHill", "Tower", "Forge", "Chaudron"}) {
+    eng::test::Harness h;
+    eng::Object& rising =
+        h.world().instantiate(eng::Template::load(std::string("BatimentPrefab/") + kind + "Tmp"),
+                              {3, -6, 4}, glm::quat(1, 0, 0, 0));
+    eng::Object* dust = rising.child("ParticuleConstruction");
+    ASSERT_NE(dust, nullptr) << kind;
+    EXPECT_NE(dust->get<GestionParticuleConstruction>(), nullptr);
+    h.step();
+    EXPECT_EQ(dust->transform().position().y, 0.0f) << kind;
   }
 }
 
