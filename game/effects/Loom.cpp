@@ -116,6 +116,8 @@ class Pool {
 };
 
 Pool& pool() {
+  // What the pool's actions reach must outlive it: made first, it goes after it.
+  published();
   static Pool p;
   return p;
 }
