@@ -1,7 +1,9 @@
 #include "game/effects/Loom.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <chrono>
+
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -95,6 +97,7 @@ class Pool {
  private:
   void work() {
     onPoolThread = true;
+    pthread_setname_np(pthread_self(), "Loom");  // told apart in a debugger and in tests
     for (;;) {
       Loom::Action job;
       {

@@ -10,7 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/core/Bounds.h"
@@ -24,10 +26,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-size_t threadCount() {
-  size_t n = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-    ++n;
+// Threads of this process that belong to the pool (named "Loom").
+int poolThreads() {
+  int n = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    n += name == "Loom";
+  }
   return n;
 }
 
@@ -133,7 +140,6 @@ TEST(LoomThreads, NeverMoreThanMaxThreadsRunAtOnceAndAFullPoolNeverWaitsOnItself
 }
 
 TEST(LoomThreads, ThePoolIsFixedAndEndsAtTheExitWithoutHanging) {
-  const size_t before = threadCount();
   std::atomic<int> done{0};
   {
     eng::test::Harness h;
@@ -142,10 +148,10 @@ TEST(LoomThreads, ThePoolIsFixedAndEndsAtTheExitWithoutHanging) {
         std::this_thread::sleep_for(1ms);
         ++done;
       });
-    EXPECT_EQ(threadCount(), before + Loom::maxThreads) << "one pool, no thread per call";
+    EXPECT_EQ(poolThreads(), Loom::maxThreads) << "one pool, no thread per call";
   }
   eng::runExitHooks();  // joins the pool; work not begun is dropped
-  EXPECT_EQ(threadCount(), before);
+  EXPECT_EQ(poolThreads(), 0);
   EXPECT_EQ(Loom::numThreads.load(), 0);
   const int finished = done.load();
   Loom::RunAsync([&] { ++done; });  // after the exit: nothing runs, nothing waits
