@@ -190,6 +190,7 @@ int runHeadless(const Options& o) {
   long long ran = 0;
   while ((untilPlayed ? !playback.finished() : ran < frames) && !eng::quitRequested()) {
     world.step(frame);
+    eng::Graphics::dropScreenshotRequests();  // nothing is drawn
     ++ran;
   }
   std::printf("vaskor: ran scene %s for %g s (%lld frames)\n", o.scene.c_str(),
@@ -312,6 +313,7 @@ int main(int argc, char** argv) {
 
   try {
     const fs::path dataDir = eng::userDataDir(o.dataDir);
+    eng::setCurrentUserDataDir(dataDir);
     eng::PrefStore::open(dataDir);
     eng::Settings::load(*assets, dataDir);
     eng::Notifications::setStorageFolder(dataDir);

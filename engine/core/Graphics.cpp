@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -29,6 +30,11 @@ void Graphics::requestScreenshot(std::string path) {
 
 std::vector<std::string> Graphics::takeScreenshotRequests() {
   return std::exchange(state().screenshots, {});
+}
+
+void Graphics::dropScreenshotRequests() {
+  for (const std::string& path : takeScreenshotRequests())
+    log("Screenshot#not written (nothing is drawn): " + path);
 }
 
 namespace {

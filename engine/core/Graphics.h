@@ -21,6 +21,9 @@ class Graphics {
   // Writes the next drawn frame to a PNG file.
   static void requestScreenshot(std::string path);
   static std::vector<std::string> takeScreenshotRequests();
+  // Runs without drawing call it after every frame: each request is dropped and
+  // logged as not written, so no run claims a file it never wrote.
+  static void dropScreenshotRequests();
 
   // A line drawn over the scene in this frame only.
   static void drawScreenLine(glm::vec2 from, glm::vec2 to, glm::vec4 color, float width = 2.0f);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -22,6 +23,9 @@ std::filesystem::path created(const std::filesystem::path& dir) {
   return dir;
 }
 
+std::mutex currentLock;
+std::filesystem::path current;  // under currentLock
+
 }  // namespace
 
 std::filesystem::path userDataDir(const std::optional<std::filesystem::path>& override) {
@@ -38,6 +42,23 @@ std::filesystem::path userDataDir(const std::optional<std::filesystem::path>& ov
   const char* home = std::getenv("HOME");
   if (!home || !*home) throw PrefError("UserDataDir: no per-user directory and no HOME");
   return created(std::filesystem::path(home) / ".local" / "share" / "vaskor");
+}
+
+void setCurrentUserDataDir(const std::filesystem::path& dir) {
+  std::lock_guard lock(currentLock);
+  current = dir;
+}
+
+std::filesystem::path currentUserDataDir() {
+  std::lock_guard lock(currentLock);
+  return current;
+}
+
+std::filesystem::path userDataFile(std::string_view name) {
+  const std::filesystem::path file = std::filesystem::path(name).filename();
+  const std::filesystem::path dir = currentUserDataDir();
+  if (dir.empty() || file.empty() || file == "." || file == "..") return {};
+  return dir / file;
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/control/MultiSelectToggle.h"
+#include "game/effects/Screenshot.h"
 #include "game/match/GestionJeu.h"
 #include "game/persistence/StoredData.h"
 #include "game/units/ControlBatimentHandler.h"
@@ -87,7 +88,7 @@ void GestionJeu::keys() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    eng::Graphics::requestScreenshot(screenshotName(local.tm_hour, local.tm_min, local.tm_sec));
+    Screenshot::save(screenshotName(local.tm_hour, local.tm_min, local.tm_sec));
   }
 }
 

@@ -31,6 +31,11 @@ else
   expect "without --scene the game starts at Boot (not there yet: a clear error)" 1 \
     "cannot load scene \"Boot\"" "$vaskor" --headless --seconds 1 --data-dir "$data"
 fi
+# P in the menu asks for "terrase.png" in the data folder; nothing is drawn, and the log says so.
+echo '[{"time":0.2,"kind":"key","key":"P"}]' >"$data/p.json"
+expect "a screenshot without drawing is logged as not written, in the data folder" 0 \
+  "Screenshot#not written \(nothing is drawn\): $data/terrase.png" \
+  "$vaskor" --headless --scene Menu --seconds 1 --input "$data/p.json" --data-dir "$data"
 expect "a missing scene is a clear error" 1 "cannot load scene \"NoSuchScene\"" \
   "$vaskor" --headless --scene NoSuchScene --seconds 1 --data-dir "$data"
 # A bad scene file is a message and status 1, never an abort.

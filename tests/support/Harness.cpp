@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/notify/Notifications.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/platform/UserDataDir.h"
 
 namespace eng::test {
 
@@ -15,6 +16,7 @@ Harness::Harness(int fps) : fps_(fps) {
   Assets::addSceneFolder(VASKOR_TEST_SCENES);
   Assets::addResourceFolder(VASKOR_TEST_RESOURCES);
   PrefStore::open(data_.path());
+  setCurrentUserDataDir(data_.path());
   Notifications::setStorageFolder(data_.path());
   AudioSystem::setOutput(AudioOutput::Silent);  // tests never need a sound card
   world_ = std::make_unique<World>();

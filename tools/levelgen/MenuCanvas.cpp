@@ -195,6 +195,8 @@ Json menuCanvas(const std::string& version) {
   children.push_back(settingsPanel(kMenu));
   children.push_back(promotionPanel());
   // The loader shows it when a level is chosen; it covers everything.
+  // Under the version, where no button is.
+  children.push_back(frameRateMeter(anchored(0, 1, 86, -28, 160, 14)));
   children.push_back(loadingScreen(100, false));
   return {{"name", "Canvas"}, {"components", {{"Canvas", Json::object()}}}, {"children", children}};
 }

@@ -63,6 +63,9 @@ void addWorld(Json& objects) {
   Json ground = plane("Ground", kGroundX, kGroundZ, 0, kGroundSize, {0.33, 0.55, 0.22, 1});
   ground["layer"] = "Ground";
   ground["components"]["NavMeshWalkable"] = Json::object();
+  // Solid, so that the falling coins land on it.
+  ground["components"]["BoxCollider"] = {{"size", {kGroundSize, 1, kGroundSize}},
+                                         {"center", {0, -0.5, 0}}};
   objects.push_back(std::move(ground));
   objects.push_back(plane("Horizon", kGroundX, kGroundZ, -0.05, 2000, {0.27, 0.47, 0.18, 1}));
   // Trodden earth round the camp and along the runner's way.
@@ -124,6 +127,10 @@ Json buildMenuScene(const std::string& version) {
   // The client's copy makes the menu work as a first scene too.
   objects.push_back(internetObject());
   objects.push_back(statsObject());
+  // Coins rain on the grass at the left of the level panel, in the camera's view.
+  objects.push_back(
+      {{"name", "Pieces"}, {"components", {{"MenuCreerCoins", {{"PrefabCoins", "Effets/Coin"}}}}}});
+  objects.push_back({{"name", "Capture"}, {"components", {{"Screenshot", Json::object()}}}});
   objects.push_back(menuCanvas(version));
   return {{"objects", objects}};
 }

@@ -540,6 +540,8 @@ Json screenCanvas(const std::set<std::string>& operations, ScreenKind kind) {
   children.push_back(instructionPlate(kind == ScreenKind::Tutorial));
   children.push_back(text("TextFinPartie", "", 40, anchored(0.5f, 0.5f, 0, 60, 600, 80)));
   children.push_back(counters());
+  // Under the counters, above the village's buttons.
+  children.push_back(ui::frameRateMeter(anchored(0, 1, 84, -44, 160, 14)));
   addFingers(children);
   addMenuButtons(children, operations);
   children.push_back(button("btnConfirm", anchored(0.5f, 1, 0, -65, 132, 50),

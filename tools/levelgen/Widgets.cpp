@@ -85,4 +85,10 @@ Json button(const std::string& name, Json place, Json calls, Json children, cons
   return o;
 }
 
+Json frameRateMeter(Json place) {
+  Json meter = text("FPS", "", 11, std::move(place), {0.98, 0.92, 0.78, 0.6}, "MiddleLeft");
+  meter["components"]["FPS"] = Json::object();
+  return meter;
+}
+
 }  // namespace levelgen::ui

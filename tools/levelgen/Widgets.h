@@ -35,6 +35,9 @@ Json panel(const std::string& name, bool active, Json place, const Json& colour,
 // A picture from resources/Icons that lets the pointer through to its button.
 Json icon(const std::string& name, const std::string& picture, Json place, bool active = true);
 
+// The frame-rate meter: a small pale text that the FPS component fills.
+Json frameRateMeter(Json place);
+
 // One call of a click: an operation of a component on the object at `target`.
 Json call(const std::string& target, const std::string& component, const std::string& operation);
 Json call(const std::string& target, const std::string& component, const std::string& operation,

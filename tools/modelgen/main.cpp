@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Buildings.h"
+#include "Coin.h"
 #include "Figure.h"
 #include "GltfWriter.h"
 #include "Ground.h"
@@ -49,6 +50,7 @@ std::vector<Item> gameModels() {
   items.push_back({"Ring.gltf", modelgen::ring()});
   items.push_back({"Arrow.gltf", modelgen::arrow()});
   items.push_back({"Fireball.gltf", modelgen::fireball()});
+  items.push_back({"Coin.gltf", modelgen::coin()});
   // Each unit kind in the player's colours (1) and the enemy's (2).
   using Make = modelgen::ModelSpec (*)(const modelgen::OrcColours&);
   const std::pair<const char*, Make> units[] = {

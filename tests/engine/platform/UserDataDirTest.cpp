@@ -36,5 +36,22 @@ TEST_F(UserDataDirTest, WithoutOverrideUsesTheUsersDataDirectory) {
   EXPECT_NE(*relative.begin(), "..") << dir;
 }
 
+TEST(CurrentUserDataDir, FilesStayInsideTheFolderAndNoneWithoutIt) {
+  EXPECT_TRUE(userDataFile("terrase.png").empty()) << "no folder set yet";
+  const fs::path dir = "/data/vaskor";
+  setCurrentUserDataDir(dir);
+  EXPECT_EQ(currentUserDataDir(), dir);
+  struct Case {
+    const char* name;
+    const char* expected;  // empty: no file
+  };
+  for (const Case& c :
+       {Case{"terrase.png", "/data/vaskor/terrase.png"}, Case{"957.png", "/data/vaskor/957.png"},
+        Case{"../../etc/x.png", "/data/vaskor/x.png"}, Case{"/tmp/abs.png", "/data/vaskor/abs.png"},
+        Case{"a/b/c.png", "/data/vaskor/c.png"}, Case{"", ""}, Case{"..", ""}, Case{".", ""},
+        Case{"sub/", ""}})
+    EXPECT_EQ(userDataFile(c.name), fs::path(c.expected)) << c.name;
+}
+
 }  // namespace
 }  // namespace eng

@@ -2,6 +2,7 @@
 // the next 0.2-second step, the unlock of the next level, and the way out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Graphics.h"
@@ -151,6 +152,8 @@ TEST_F(MatchEnd, EscapeLeavesTheMatchAndPSavesAScreenshot) {
   const std::vector<std::string> shots = eng::Graphics::takeScreenshotRequests();
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_TRUE(shots[0].ends_with(".png"));
+  EXPECT_EQ(std::filesystem::path(shots[0]).parent_path(), h_.dataDir())
+      << "in the player's data folder, never the working one";
   EXPECT_GE(shots[0].size(), 7u) << "hour, minute and second, one digit each at least";
 
   in.keyPress(eng::KeyCode::Escape).wait(2).keyPress(eng::KeyCode::Escape);

@@ -1,0 +1,5 @@
+#pragma once
+// Marks an object that holds scene groups (no behaviour).
+#include "engine/core/Behaviour.h"
+
+class qb_ObjectContainer : public eng::Behaviour {};
