@@ -1,5 +1,8 @@
 #include "game/online/AdsManager.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/ads/Ads.h"
 #include "engine/ads/BannerPosition.h"
 #include "engine/core/Log.h"
@@ -14,6 +17,14 @@
 namespace {
 
 constexpr const char* kTag = "AdsManager#";
+
+// The component's tag, then the text. Appended rather than summed: GCC 12
+// warns about a literal summed onto a string at some optimisation levels.
+void logTagged(std::string_view text) {
+  std::string line(kTag);
+  line.append(text);
+  eng::log(line);
+}
 constexpr const char* kAndroidId = "ads.gameIdAndroid";
 constexpr const char* kIosId = "ads.gameIdIos";
 constexpr float kPollSeconds = 0.5f;  // how often a waiting routine asks for readiness
@@ -78,7 +89,7 @@ void AdsManager::onUpdate() {
 void AdsManager::ShowBanner(int /*top*/) {
   eng::Ads& ads = eng::Ads::of(world());
   ads.hideBanner(true);
-  eng::log(std::string(kTag) + "ShowBanner");
+  logTagged("ShowBanner");
   ads.setBannerPosition(eng::BannerPosition::BottomCenter);
   ShowBannerWhenReady();
 }
@@ -128,27 +139,27 @@ eng::Sequence AdsManager::ShowVideoWhenReady() {
 }
 
 void AdsManager::onAdReady(const std::string& placementId) {
-  eng::log(kTag + placementId);
+  logTagged(placementId);
 }
 
 void AdsManager::onAdStarted(const std::string& placementId) {
-  eng::log(kTag + placementId);
+  logTagged(placementId);
 }
 
 void AdsManager::onAdError(const std::string& message) {
-  eng::log(kTag + message);
+  logTagged(message);
 }
 
 void AdsManager::onAdFinished(const std::string& placementId, eng::AdResult result) {
   switch (result) {
     case eng::AdResult::Failed:
-      eng::log(std::string(kTag) + "The ad did not finish due to an error.");
+      logTagged("The ad did not finish due to an error.");
       break;
     case eng::AdResult::Skipped:
-      eng::log(std::string(kTag) + "Do not reward the user for skipping the ad.");
+      logTagged("Do not reward the user for skipping the ad.");
       break;
     case eng::AdResult::Finished:
-      eng::log(std::string(kTag) + "Reward the user for watching the ad to completion.");
+      logTagged("Reward the user for watching the ad to completion.");
       if (placementId == kRewardedPlacement) {
         MatchState::ressourceOR += kRewardGold;
         MatchState::ressourceBOIS += kRewardWood;
