@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ExecutionOrder.h"
+#include "game/SoleInstance.h"
 #include "game/persistence/PlayerOptions.h"
 #include "game/persistence/StoredData.h"
 
@@ -29,15 +30,10 @@ GestionMusique* GestionMusique::Instance() {
 }
 
 void GestionMusique::onCreate() {
-  if (GestionMusique* first = Instance(); first && first != this) {
-    world().destroy(object());
-    return;
-  }
-  instance = this;
+  if (!becomeSoleInstance(instance, *this)) return;
   askMusique = 1;
   _audio = object().get<eng::AudioSource>();
   if (!_audio) eng::log("GestionMusique#no AudioSource on " + object().path() + ": no music");
-  world().keepAlive(object());
 }
 
 void GestionMusique::onUpdate() {

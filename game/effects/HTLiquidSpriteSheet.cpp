@@ -1,10 +1,10 @@
 #include "game/effects/HTLiquidSpriteSheet.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ExecutionOrder.h"
+#include "game/effects/SpriteSheetAnimation.h"
 
 ENG_COMPONENT(HTLiquidSpriteSheet, order::Effects) {
   t.field("uvAnimationTileX", &HTLiquidSpriteSheet::uvAnimationTileX, "columns of the sheet, 1+");
@@ -23,28 +23,9 @@ void HTLiquidSpriteSheet::onStart() {
 }
 
 void HTLiquidSpriteSheet::InitSpriteTexture() {
-  ready_ = false;
-  const eng::Texture* sheet = _renderer ? _renderer->material.texture.get() : nullptr;
-  std::string problem =
-      _renderer ? effects::sheetProblem(sheet, uvAnimationTileX, uvAnimationTileY, spriteCount)
-                : "the object has no renderer";
-  if (!problem.empty()) {
-    eng::log(object().path() + ": HTLiquidSpriteSheet left still: " + problem);
-    return;
-  }
-  effects::cutSheet(*sheet, uvAnimationTileX, uvAnimationTileY, spriteCount, _diffuseTexture);
-  ready_ = true;
+  ready_ = effects::cutFramesOf(*this, _renderer.get(), "HTLiquidSpriteSheet");
 }
 
 void HTLiquidSpriteSheet::onUpdate() {
-  if (!ready_ || !_renderer) return;
-  const eng::Time& clock = world().time();
-  const int32_t f = effects::frameDue(clock.time(), _startTime, framesPerSecond, uvAnimationTileX,
-                                      uvAnimationTileY, spriteCount);
-  if (f < 0 || size_t(f) >= _diffuseTexture.size()) return;  // the grid was changed since
-  eng::Material& m = _renderer->material;
-  m.textureScale = textureSize;
-  currentOffset += scrollSpeed * clock.deltaTime();
-  m.textureOffset = currentOffset;
-  m.texture = _diffuseTexture[size_t(f)];
+  if (ready_ && _renderer) effects::showFrameDue(*this, *_renderer, world().time());
 }

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Texture.h"
+#include "game/effects/SpriteSheetAnimation.h"
 
 namespace effects {
 
@@ -46,6 +49,12 @@ int32_t frameDue(double now, float& startTime, int32_t framesPerSecond, int32_t 
     f = 0;
   }
   return int32_t(f);
+}
+
+void logStill(const eng::Object& object, std::string_view kind, const std::string& problem) {
+  std::string line = object.path();
+  line.append(": ").append(kind).append(" left still: ").append(problem);
+  eng::log(line);
 }
 
 }  // namespace effects

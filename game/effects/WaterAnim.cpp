@@ -1,10 +1,10 @@
 #include "game/effects/WaterAnim.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ExecutionOrder.h"
+#include "game/effects/SpriteSheetAnimation.h"
 
 ENG_COMPONENT(WaterAnim, order::Effects) {
   t.field("uvAnimationTileX", &WaterAnim::uvAnimationTileX, "columns of the sheet, 1+");
@@ -25,28 +25,9 @@ void WaterAnim::onStart() {
 }
 
 void WaterAnim::InitSpriteTexture() {
-  ready_ = false;
-  const eng::Texture* sheet = rend ? rend->material.texture.get() : nullptr;
-  std::string problem =
-      rend ? effects::sheetProblem(sheet, uvAnimationTileX, uvAnimationTileY, spriteCount)
-           : "the object has no renderer";
-  if (!problem.empty()) {
-    eng::log(object().path() + ": WaterAnim left still: " + problem);
-    return;
-  }
-  effects::cutSheet(*sheet, uvAnimationTileX, uvAnimationTileY, spriteCount, _diffuseTexture);
-  ready_ = true;
+  ready_ = effects::cutFramesOf(*this, rend.get(), "WaterAnim");
 }
 
 void WaterAnim::onUpdate() {
-  if (!ready_ || !rend) return;
-  const eng::Time& clock = world().time();
-  const int32_t f = effects::frameDue(clock.time(), _startTime, framesPerSecond, uvAnimationTileX,
-                                      uvAnimationTileY, spriteCount);
-  if (f < 0 || size_t(f) >= _diffuseTexture.size()) return;  // the grid was changed since
-  eng::Material& m = rend->material;
-  m.textureScale = textureSize;
-  currentOffset += scrollSpeed * clock.deltaTime();
-  m.textureOffset = currentOffset;
-  m.texture = _diffuseTexture[size_t(f)];
+  if (ready_ && rend) effects::showFrameDue(*this, *rend, world().time());
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "game/ExecutionOrder.h"
+#include "game/SoleInstance.h"
 #include "game/match/GestionJeu.h"
 #include "game/match/MatchState.h"
 
@@ -51,12 +52,7 @@ ENG_COMPONENT(AdsManager, order::Interface) {
 AdsManager::AdsManager() : gameId(eng::Settings::text(kAndroidId)) {}
 
 void AdsManager::onCreate() {
-  if (AdsManager* first = instance.get(); first && first != this) {
-    world().destroy(object());
-    return;
-  }
-  instance = this;
-  world().keepAlive(object());
+  becomeSoleInstance(instance, *this);
 }
 
 void AdsManager::onStart() {

@@ -12,6 +12,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequests.h"
 #include "game/ExecutionOrder.h"
+#include "game/SoleInstance.h"
 #include "game/online/ServerAddress.h"
 #include "game/persistence/StoredData.h"
 
@@ -55,12 +56,7 @@ std::string localid() {
 ENG_COMPONENT(Internet, order::Online) {}
 
 void Internet::onCreate() {
-  if (Internet* first = instance.get(); first && first != this) {
-    world().destroy(object());
-    return;
-  }
-  instance = this;
-  world().keepAlive(object());
+  becomeSoleInstance(instance, *this);
 }
 
 void Internet::onStart() {
