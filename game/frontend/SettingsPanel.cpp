@@ -125,6 +125,12 @@ void SettingsPanel::toggleEdgeScroll() {
   refresh();
 }
 
+void SettingsPanel::toggleMinimap() {
+  PlayerOptions::minimap = !PlayerOptions::minimap;
+  PlayerOptions::save();
+  refresh();
+}
+
 void SettingsPanel::nextLanguage() {
   const auto next = (static_cast<int32_t>(PlayerOptions::language) + 1) %
                     (static_cast<int32_t>(Language::Russian) + 1);
@@ -143,6 +149,7 @@ void SettingsPanel::refresh() {
   setLabel(fullScreenText, PlayerOptions::fullScreen ? words.fullScreen : words.window);
   setLabel(interfaceScaleText, percent(PlayerOptions::interfaceScale));
   setLabel(edgeScrollText, PlayerOptions::edgeScrolling() ? words.on : words.off);
+  setLabel(minimapText, PlayerOptions::minimap ? words.on : words.off);
   setLabel(languageText, languageName(PlayerOptions::language, words));
   shownLangue_ = langue;
 }
@@ -163,6 +170,7 @@ ENG_COMPONENT(SettingsPanel, order::Interface) {
   t.field("fullScreenText", &SettingsPanel::fullScreenText, "label of the window choice");
   t.field("interfaceScaleText", &SettingsPanel::interfaceScaleText, "label of the interface size");
   t.field("edgeScrollText", &SettingsPanel::edgeScrollText, "label of edge scrolling");
+  t.field("minimapText", &SettingsPanel::minimapText, "label of the minimap switch");
   t.field("languageText", &SettingsPanel::languageText, "label of the language");
   t.op("effectsVolumeDown", &SettingsPanel::effectsVolumeDown);
   t.op("effectsVolumeUp", &SettingsPanel::effectsVolumeUp);
@@ -172,5 +180,6 @@ ENG_COMPONENT(SettingsPanel, order::Interface) {
   t.op("interfaceScaleDown", &SettingsPanel::interfaceScaleDown);
   t.op("interfaceScaleUp", &SettingsPanel::interfaceScaleUp);
   t.op("toggleEdgeScroll", &SettingsPanel::toggleEdgeScroll);
+  t.op("toggleMinimap", &SettingsPanel::toggleMinimap);
   t.op("nextLanguage", &SettingsPanel::nextLanguage);
 }

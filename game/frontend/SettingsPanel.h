@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel's controls beyond the two switches: effect and music
-// volumes, full screen, interface scale, edge scrolling and language. Each
-// button changes one player option, stores it and refreshes the labels.
+// volumes, full screen, interface scale, edge scrolling, the minimap and
+// language. Each button changes one player option, stores it and refreshes
+// the labels.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -15,7 +16,7 @@ class SettingsPanel : public eng::Behaviour {
  public:
   // Labels showing the current values (set in the scene; any may be empty).
   eng::Ref<eng::Text> effectsVolumeText, musicVolumeText, fullScreenText, interfaceScaleText,
-      edgeScrollText, languageText;
+      edgeScrollText, minimapText, languageText;
 
   void effectsVolumeDown();
   void effectsVolumeUp();
@@ -25,6 +26,7 @@ class SettingsPanel : public eng::Behaviour {
   void interfaceScaleDown();
   void interfaceScaleUp();
   void toggleEdgeScroll();
+  void toggleMinimap();
   void nextLanguage();
 
   // Writes the current values into the labels.

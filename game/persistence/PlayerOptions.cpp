@@ -18,6 +18,7 @@ constexpr const char* kMusicVolumeKey = "optionMusicVolume";
 constexpr const char* kFullScreenKey = "optionFullScreen";
 constexpr const char* kInterfaceScaleKey = "optionInterfaceScale";
 constexpr const char* kEdgeScrollKey = "optionEdgeScroll";
+constexpr const char* kMinimapKey = "optionMinimap";
 constexpr const char* kLanguageKey = "optionLanguage";
 constexpr const char* kEdgeScrollSetting = "camera.edgeScroll";
 
@@ -47,6 +48,7 @@ void PlayerOptions::load() {
   fullScreen = readFlag(kFullScreenKey, true);
   interfaceScale = readInt(kInterfaceScaleKey, kMinScale, kMaxScale, 100);
   edgeScroll = readFlag(kEdgeScrollKey, eng::Settings::flag(kEdgeScrollSetting, true));
+  minimap = readFlag(kMinimapKey, true);
   language = static_cast<Language>(readInt(kLanguageKey, static_cast<int32_t>(Language::Automatic),
                                            static_cast<int32_t>(Language::Russian),
                                            static_cast<int32_t>(Language::Automatic)));
@@ -61,6 +63,7 @@ void PlayerOptions::save() {
     store.setInt(kFullScreenKey, fullScreen ? 1 : 0);
     store.setInt(kInterfaceScaleKey, interfaceScale);
     store.setInt(kEdgeScrollKey, edgeScroll ? 1 : 0);
+    store.setInt(kMinimapKey, minimap ? 1 : 0);
     store.setInt(kLanguageKey, static_cast<int32_t>(language));
     store.flush();
   } catch (const std::exception& e) {

@@ -15,6 +15,7 @@ class PlayerOptions {
   static inline bool fullScreen = true;        // full screen rather than a window
   static inline int32_t interfaceScale = 100;  // interface size, percent 75-150
   static inline bool edgeScroll = true;        // the pointer at a screen edge moves the camera
+  static inline bool minimap = true;           // the match shows its minimap
   static inline Language language = Language::Automatic;
   static inline bool loaded = false;  // load() has run: edgeScroll is the player's
 

@@ -337,6 +337,21 @@ Json counters() {
   return o;
 }
 
+// The minimap: top right, beside the pause button, above the building panels
+// and clear of the instruction plate; the modal menus come later, so they
+// cover it.
+constexpr float kMinimapSide = 88;
+
+Json minimap() {
+  const float fromRight = kButtonGap + 48 + kButtonGap + kMinimapSide / 2;
+  return {{"name", "Minimap"},
+          {"components",
+           {{"RectTransform", anchored(1, 1, -fromRight, -(kButtonGap + kMinimapSide / 2),
+                                       kMinimapSide, kMinimapSide)},
+            {"Image", {{"color", {1, 1, 1, 1}}}},
+            {"Minimap", Json::object()}}}};
+}
+
 // Below the top strip at the right, clear of the confirm button and the panels.
 Json pauseButton(const std::set<std::string>& known) {
   return button("ButtonPause", anchored(1, 1, -(kButtonGap + 24), -68, 48, 48),
@@ -549,6 +564,7 @@ Json screenCanvas(const std::set<std::string>& operations, ScreenKind kind) {
                             Json::array({icon("Confirm", rect(66, 25, 44, 44))})));
   addGroups(children, operations);
   children.push_back(pauseButton(operations));
+  children.push_back(minimap());
   if (kind == ScreenKind::Village) addVillage(children, operations);
   if (kind == ScreenKind::Village || kind == ScreenKind::VillageEnemy)
     children.push_back(returnButton(operations, kind == ScreenKind::Village));

@@ -11,8 +11,8 @@ using namespace ui;
 // The panel, on the reference screen: centred a little above the middle, so
 // that the settings button in the bottom right corner stays free beside it.
 constexpr float kWidth = 640, kHeight = 340, kAbove = 24;
-// Two columns of four rows; a row holds a label at the left and its control.
-constexpr float kRowTop = 250, kRowStep = 68, kControlHeight = 48;
+// Two columns of up to five rows; a row holds a label at the left and its control.
+constexpr float kRowTop = 256, kRowStep = 56, kControlHeight = 48;
 constexpr float kLeftLabel = 95, kLeftLabelWidth = 150, kLeftControl = 250;
 constexpr float kRightLabel = 395, kRightLabelWidth = 130;
 constexpr float kMinus = 490, kValue = 544, kPlus = 598;
@@ -86,15 +86,14 @@ Json settingsPanel(const std::string& menu) {
                             Json::array({text("Label", "X", 24, fill(), style::kButtonLabel)}),
                             style::kButton));
 
-  // Left column: the two switches, then the window and edge scrolling.
+  // Left column: the two switches, then the window, edge scrolling and the minimap.
   children.push_back(
       rowLabel("SoundLabel", {"SOUND", "SON", "SONIDO", "ЗВУК"}, kLeftLabel, kLeftLabelWidth, 0));
   children.push_back(switchButton("BtnSound", menu, "inverserSound", "SoundON", "SoundOFF", 0));
   children.push_back(rowLabel("MusicLabel", {"MUSIC", "MUSIQUE", "MÚSICA", "МУЗЫКА"}, kLeftLabel,
                               kLeftLabelWidth, 1));
   children.push_back(switchButton("BtnMusic", menu, "inverserMusic", "MusicON", "MusicOFF", 1));
-  children.push_back(rowLabel("FullScreenLabel",
-                              {"DISPLAY", "AFFICHAGE", "PANTALLA", "ЭКРАН"},
+  children.push_back(rowLabel("FullScreenLabel", {"DISPLAY", "AFFICHAGE", "PANTALLA", "ЭКРАН"},
                               kLeftLabel, kLeftLabelWidth, 2));
   children.push_back(
       valueButton("BtnFullScreen", "toggleFullScreen", "FullScreenValue", kLeftControl, 112, 2));
@@ -104,6 +103,10 @@ Json settingsPanel(const std::string& menu) {
       kLeftLabel, kLeftLabelWidth, 3));
   children.push_back(
       valueButton("BtnEdgeScroll", "toggleEdgeScroll", "EdgeScrollValue", kLeftControl, 112, 3));
+  children.push_back(rowLabel("MinimapLabel", {"MINIMAP", "MINI-CARTE", "MINIMAPA", "МИНИКАРТА"},
+                              kLeftLabel, kLeftLabelWidth, 4));
+  children.push_back(
+      valueButton("BtnMinimap", "toggleMinimap", "MinimapValue", kLeftControl, 112, 4));
 
   // Right column: the volumes and the interface size in steps, then the language.
   addStepper(children, "EffectsVolume",
@@ -128,6 +131,7 @@ Json settingsPanel(const std::string& menu) {
                                                 {"fullScreenText", "BtnFullScreen/FullScreenValue"},
                                                 {"interfaceScaleText", "InterfaceScaleValue"},
                                                 {"edgeScrollText", "BtnEdgeScroll/EdgeScrollValue"},
+                                                {"minimapText", "BtnMinimap/MinimapValue"},
                                                 {"languageText", "BtnLanguage/LanguageValue"}};
   return panelObject;
 }

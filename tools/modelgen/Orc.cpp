@@ -49,8 +49,11 @@ OrcColours orcTeam(int team) {
     c.tunic = {0.15f, 0.32f, 0.75f, 1.0f};
     c.accent = {0.35f, 0.6f, 1.0f, 1.0f};
   } else {
-    c.tunic = {0.68f, 0.12f, 0.1f, 1.0f};
-    c.accent = {1.0f, 0.32f, 0.2f, 1.0f};
+    // Orange rather than red: for a player without green cones a red tunic
+    // turns the olive of the grass and of the orcs' own skin, while orange
+    // stays a bright yellow there, far from both and from the player's blue.
+    c.tunic = {1.0f, 0.55f, 0.05f, 1.0f};
+    c.accent = {1.0f, 0.78f, 0.3f, 1.0f};
   }
   return c;
 }

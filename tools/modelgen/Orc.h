@@ -16,7 +16,7 @@ struct OrcColours {
   glm::vec4 boots{0.20f, 0.13f, 0.08f, 1.0f};
 };
 
-// The two sides: the player's blue and the enemy's red.
+// The two sides: the player's blue and the enemy's orange.
 OrcColours orcTeam(int team);
 
 ModelSpec orc(const OrcColours& colours);

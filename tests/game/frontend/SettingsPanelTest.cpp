@@ -33,6 +33,7 @@ class SettingsPanelTest : public ::testing::Test {
     panel->fullScreenText = label("Window");
     panel->interfaceScaleText = label("Scale");
     panel->edgeScrollText = label("Edge");
+    panel->minimapText = label("Minimap");
     panel->languageText = label("Language");
     h.step();
   }
@@ -101,6 +102,11 @@ TEST_F(SettingsPanelTest, TheSwitchesToggleAndTheWindowFollowsAtOnce) {
   EXPECT_FALSE(PlayerOptions::edgeScrolling());
   EXPECT_EQ(text(panel->edgeScrollText), "OFF");
   EXPECT_EQ(stored("optionEdgeScroll"), 0);
+  EXPECT_EQ(text(panel->minimapText), "ON");
+  press("toggleMinimap");
+  EXPECT_FALSE(PlayerOptions::minimap);
+  EXPECT_EQ(text(panel->minimapText), "OFF");
+  EXPECT_EQ(stored("optionMinimap"), 0);
   press("toggleFullScreen");
   EXPECT_TRUE(eng::Device::fullScreen());
   EXPECT_EQ(stored("optionFullScreen"), 1);

@@ -37,6 +37,7 @@ class PlayerOptionsTest : public ::testing::Test {
     PlayerOptions::fullScreen = false;
     PlayerOptions::interfaceScale = 125;
     PlayerOptions::edgeScroll = false;
+    PlayerOptions::minimap = false;
     PlayerOptions::language = Language::Russian;
   }
   static void expectDefaults() {
@@ -45,6 +46,7 @@ class PlayerOptionsTest : public ::testing::Test {
     EXPECT_TRUE(PlayerOptions::fullScreen);
     EXPECT_EQ(PlayerOptions::interfaceScale, 100);
     EXPECT_TRUE(PlayerOptions::edgeScroll);
+    EXPECT_TRUE(PlayerOptions::minimap);
     EXPECT_EQ(PlayerOptions::language, Language::Automatic);
   }
 
@@ -62,6 +64,7 @@ TEST_F(PlayerOptionsTest, OptionsComeBackFromTheStoreInALaterRun) {
   PlayerOptions::fullScreen = true;
   PlayerOptions::interfaceScale = 100;
   PlayerOptions::edgeScroll = true;
+  PlayerOptions::minimap = true;
   PlayerOptions::language = Language::Automatic;
   eng::PrefStore::open(dir_);  // what the next run reads from the file
   PlayerOptions::load();
@@ -73,6 +76,7 @@ TEST_F(PlayerOptionsTest, OptionsComeBackFromTheStoreInALaterRun) {
   EXPECT_EQ(PlayerOptions::interfaceScale, 125);
   EXPECT_FALSE(PlayerOptions::edgeScroll);
   EXPECT_FALSE(PlayerOptions::edgeScrolling());
+  EXPECT_FALSE(PlayerOptions::minimap);
   EXPECT_EQ(PlayerOptions::language, Language::Russian);
 
   // Applied, the scale and the window choice reach the engine.
