@@ -37,6 +37,12 @@ const glm::vec4 kBorder{0.10f, 0.08f, 0.06f, 1.0f};
 const glm::vec4 kFrame{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kUnseenShade = 0.5f;  // what the fog leaves of an unseen texel's colour
 
+// The cells a unit uncovers lie 3.5 cells left of and 5 nearer than itself,
+// and the fog plane's texture is shifted back to match
+// (assets/resources/Fog/README.md); seen from straight above, the ground at a
+// cell shows the flag this far back.
+constexpr float kFogShiftColumns = 3.5f, kFogShiftRows = 5.0f;
+
 // Without a ground object the square spans the camera's limits and this much beyond.
 constexpr float kMarginBeyondLimits = 110;
 
@@ -143,6 +149,14 @@ bool Minimap::fogShown() const {
   return fog && fog->_renderer && fog->_renderer->enabled() && !FogOfWar::tabPixel.empty();
 }
 
+bool Minimap::seen(glm::vec3 world) {
+  const float cell = static_cast<float>(FogOfWar::scale);
+  const glm::vec3 flagAt = world - glm::vec3(kFogShiftColumns * cell, 0, kFogShiftRows * cell);
+  int column = 0, row = 0;
+  return FogOfWar::cellOf(flagAt, column, row) && FogOfWar::tabPixel.contains(column, row) &&
+         FogOfWar::tabPixel.get(column, row);
+}
+
 void Minimap::dot(glm::vec3 world, glm::vec4 colour) {
   int x = 0, y = 0;
   if (!area.texelOf(world, x, y)) return;
@@ -191,13 +205,8 @@ void Minimap::redraw() {
     }
 
   // The enemy as the player sees it: only where the fog has cleared.
-  for (const Equipe& e : MatchState::Equipe2New.snapshot()) {
-    int column = 0, row = 0;
-    if (fog && !(FogOfWar::cellOf(e.position, column, row) &&
-                 FogOfWar::tabPixel.contains(column, row) && FogOfWar::tabPixel.get(column, row)))
-      continue;
-    dot(e.position, teamcolours::kEnemy);
-  }
+  for (const Equipe& e : MatchState::Equipe2New.snapshot())
+    if (!fog || seen(e.position)) dot(e.position, teamcolours::kEnemy);
   for (const Equipe& e : MatchState::Equipe1New.snapshot()) dot(e.position, teamcolours::kPlayer);
 
   frame();

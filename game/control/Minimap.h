@@ -47,6 +47,8 @@ class Minimap : public eng::Behaviour {
   void dot(glm::vec3 world, glm::vec4 colour);
   void frame();
   bool fogShown() const;
+  // The fog has cleared over this ground point.
+  static bool seen(glm::vec3 world);
 
   eng::Ref<eng::Image> image_;
   std::vector<glm::vec4> ground_;  // texel colours without fog or dots, rows from the bottom

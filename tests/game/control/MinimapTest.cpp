@@ -163,11 +163,11 @@ TEST(Minimap, ShowsTheEnemyOnlyWhereTheFogHasCleared) {
   EXPECT_GT(m.texelsOf(teamcolours::kPlayer), 0) << "the own side always shows";
   ASSERT_EQ(m.texelsOf(teamcolours::kEnemy), 0) << "the enemy's base lies under the fog";
 
-  // The player's scouts clear the cells around one enemy.
+  // A scout of the player's standing where one enemy stands clears what it would.
   int column = 0, row = 0;
   ASSERT_TRUE(FogOfWar::cellOf(enemies.front().position, column, row));
-  for (int i = -1; i <= 1; ++i)
-    for (int j = -1; j <= 1; ++j) FogOfWar::markSeen(column + i, row + j);
+  for (int i = 2; i <= 5; ++i)
+    for (int j = 4; j <= 6; ++j) FogOfWar::markSeen(column - i, row - j);
   m.map->redraw();
   EXPECT_GT(m.texelsOf(teamcolours::kEnemy), 0);
   EXPECT_LT(m.texelsOf(teamcolours::kEnemy), int(enemies.size()) * 4) << "only what is seen";
