@@ -24,8 +24,9 @@
 #include "game/control/FogOfWar.h"
 #include "game/control/SelectionBehavior.h"
 #include "game/control/TeamColours.h"
-#include "game/match/MatchState.h"
 #include "game/persistence/PlayerOptions.h"
+#include "game/units/ControlBatimentHandler.h"
+#include "game/units/ControlObjHandler.h"
 
 namespace {
 
@@ -53,6 +54,18 @@ glm::vec3 onGround(const eng::Ray& ray, float farClip) {
   glm::vec3 far = ray.at(farClip);
   far.y = 0;
   return far;
+}
+
+// Calls draw(team, position) for every unit or building of this kind in play:
+// not in a mine, not dead, and registered in its team.
+template <class Handler, class Draw>
+void eachInPlay(const eng::World& world, Draw draw) {
+  static const eng::TypeInfo& type = eng::TypeRegistry::instance().of<Handler>();
+  for (eng::Behaviour* b : world.componentsOfType(type)) {
+    if (!b->isActiveAndEnabled()) continue;
+    const auto* h = static_cast<const Handler*>(b);
+    if (h->actif && h->ID >= 0) draw(h->numeroEquipe, h->object().transform().position());
+  }
 }
 
 }  // namespace
@@ -157,12 +170,12 @@ bool Minimap::seen(glm::vec3 world) {
          FogOfWar::tabPixel.get(column, row);
 }
 
-void Minimap::dot(glm::vec3 world, glm::vec4 colour) {
+void Minimap::dot(glm::vec3 world, glm::vec4 colour, int size) {
   int x = 0, y = 0;
   if (!area.texelOf(world, x, y)) return;
-  // Two texels square, so a lone unit still shows once the texture is scaled down.
-  for (int dy = 0; dy < 2; ++dy)
-    for (int dx = 0; dx < 2; ++dx) texture->setPixel(x + dx, y + dy, colour);
+  const int from = -(size - 1) / 2;
+  for (int dy = from; dy < from + size; ++dy)
+    for (int dx = from; dx < from + size; ++dx) texture->setPixel(x + dx, y + dy, colour);
 }
 
 void Minimap::frame() {
@@ -204,10 +217,17 @@ void Minimap::redraw() {
       texture->setPixel(x, y, c);
     }
 
-  // The enemy as the player sees it: only where the fog has cleared.
-  for (const Equipe& e : MatchState::Equipe2New.snapshot())
-    if (!fog || seen(e.position)) dot(e.position, teamcolours::kEnemy);
-  for (const Equipe& e : MatchState::Equipe1New.snapshot()) dot(e.position, teamcolours::kPlayer);
+  // Every unit and building in play, where it stands now (the team registries
+  // keep a unit's place only as often as the proximity search needs it); the
+  // enemy as the player sees it, only where the fog has cleared.
+  const auto draw = [&](int team, glm::vec3 at, int size) {
+    if (team == 1)
+      dot(at, teamcolours::kPlayer, size);
+    else if (team == 2 && (!fog || seen(at)))
+      dot(at, teamcolours::kEnemy, size);
+  };
+  eachInPlay<ControlBatimentHandler>(world(), [&](int team, glm::vec3 at) { draw(team, at, 3); });
+  eachInPlay<ControlObjHandler>(world(), [&](int team, glm::vec3 at) { draw(team, at, 2); });
 
   frame();
   for (int i = 0; i < n; ++i) {

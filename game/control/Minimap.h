@@ -44,7 +44,9 @@ class Minimap : public eng::Behaviour {
  private:
   // The ground's colours (grass, roads, water, woods, mines), made once at start.
   void paintGround();
-  void dot(glm::vec3 world, glm::vec4 colour);
+  // A square of `size` texels (buildings 3, units 2, so a lone unit still
+  // shows once the texture is scaled down).
+  void dot(glm::vec3 world, glm::vec4 colour, int size);
   void frame();
   bool fogShown() const;
   // The fog has cleared over this ground point.
