@@ -44,6 +44,10 @@ constexpr float kUnseenShade = 0.5f;  // what the fog leaves of an unseen texel'
 // cell shows the flag this far back.
 constexpr float kFogShiftColumns = 3.5f, kFogShiftRows = 5.0f;
 
+// How far from its middle an enemy counts as standing on cleared ground:
+// a unit's own cell and the fade of the fog's edge, a building's walls.
+constexpr float kUnitReach = 3, kBuildingReach = 5;
+
 // Without a ground object the square spans the camera's limits and this much beyond.
 constexpr float kMarginBeyondLimits = 110;
 
@@ -170,6 +174,13 @@ bool Minimap::seen(glm::vec3 world) {
          FogOfWar::tabPixel.get(column, row);
 }
 
+bool Minimap::seenWithin(glm::vec3 world, float reach) {
+  for (float dx : {-reach, 0.0f, reach})
+    for (float dz : {-reach, 0.0f, reach})
+      if (seen(world + glm::vec3(dx, 0, dz))) return true;
+  return false;
+}
+
 void Minimap::dot(glm::vec3 world, glm::vec4 colour, int size) {
   int x = 0, y = 0;
   if (!area.texelOf(world, x, y)) return;
@@ -217,19 +228,25 @@ void Minimap::redraw() {
       texture->setPixel(x, y, c);
     }
 
+  frame();  // under the dots, so none hides behind it
+
   // Every unit and building in play, where it stands now (the team registries
   // keep a unit's place only as often as the proximity search needs it); the
   // enemy as the player sees it, only where the fog has cleared.
-  const auto draw = [&](int team, glm::vec3 at, int size) {
+  // An enemy shows once any part of it stands on cleared ground, as on screen,
+  // where the fog's edge fades over a cell and a building's roof rises
+  // through a hole beside it.
+  const auto draw = [&](int team, glm::vec3 at, int size, float reach) {
     if (team == 1)
       dot(at, teamcolours::kPlayer, size);
-    else if (team == 2 && (!fog || seen(at)))
+    else if (team == 2 && (!fog || seenWithin(at, reach)))
       dot(at, teamcolours::kEnemy, size);
   };
-  eachInPlay<ControlBatimentHandler>(world(), [&](int team, glm::vec3 at) { draw(team, at, 3); });
-  eachInPlay<ControlObjHandler>(world(), [&](int team, glm::vec3 at) { draw(team, at, 2); });
+  eachInPlay<ControlBatimentHandler>(
+      world(), [&](int team, glm::vec3 at) { draw(team, at, 3, kBuildingReach); });
+  eachInPlay<ControlObjHandler>(world(),
+                                [&](int team, glm::vec3 at) { draw(team, at, 2, kUnitReach); });
 
-  frame();
   for (int i = 0; i < n; ++i) {
     texture->setPixel(i, 0, kBorder);
     texture->setPixel(i, n - 1, kBorder);

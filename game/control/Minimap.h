@@ -51,6 +51,8 @@ class Minimap : public eng::Behaviour {
   bool fogShown() const;
   // The fog has cleared over this ground point.
   static bool seen(glm::vec3 world);
+  // ...over this point or within `reach` world units of it along x and z.
+  static bool seenWithin(glm::vec3 world, float reach);
 
   eng::Ref<eng::Image> image_;
   std::vector<glm::vec4> ground_;  // texel colours without fog or dots, rows from the bottom
