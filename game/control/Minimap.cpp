@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ExecutionOrder.h"
 #include "game/control/FogOfWar.h"
+#include "game/control/MenuLock.h"
 #include "game/control/SelectionBehavior.h"
 #include "game/control/TeamColours.h"
 #include "game/persistence/PlayerOptions.h"
@@ -295,8 +296,10 @@ void Minimap::onUpdate() {
 
   eng::UiSystem& ui = eng::UiSystem::of(world());
   const eng::UiPointer& pointer = ui.pointer();
-  // Only a press that began on the minimap, with nothing drawn over it, steers the camera.
-  if (pointer.down) pressed_ = ui.hitTest(pointer.position) == &object();
+  // Only a press that began on the minimap, with nothing drawn over it, steers
+  // the camera; while a menu holds the controls the camera stays, as it does for every gesture.
+  if (pointer.down)
+    pressed_ = ui.hitTest(pointer.position) == &object() && !control::menuLockHolds();
   if (pressed_ && (pointer.down || pointer.held)) {
     moveCameraTo(groundAt(pointer.position));
     sinceRedraw_ = refresh;  // the frame follows at once

@@ -27,6 +27,7 @@
 #include "game/control/TeamColours.h"
 #include "game/match/GestionJeu.h"
 #include "game/persistence/PlayerOptions.h"
+#include "game/units/ControlObjHandler.h"
 #include "tests/support/Harness.h"
 
 namespace control_test {
@@ -132,9 +133,10 @@ TEST(Minimap, ShowsTheScenesGroundAndATapMovesTheCameraThereWithinItsLimits) {
     const float z =
         std::clamp(target.z - offset.z, float(m.camera->minZCam), float(m.camera->maxZCam));
 
-    eng::Object* selected = m.h.find("Player1");  // any of the player's units
+    eng::Object* selected = nullptr;  // any of the player's units
     for (eng::Object* o : m.h.world().roots())
-      if (o->name().rfind("Player1", 0) == 0) selected = o;
+      if (const auto* unit = o->get<ControlObjHandler>(); unit && unit->numeroEquipe == 1)
+        selected = o;
     ASSERT_TRUE(selected);
     m.camera->ChangeSelectedTarget(selected);
     m.h.step();
@@ -152,6 +154,14 @@ TEST(Minimap, ShowsTheScenesGroundAndATapMovesTheCameraThereWithinItsLimits) {
     EXPECT_EQ(now.y, before.y) << "the height stays";
     EXPECT_EQ(m.camera->getSelectedTarget().get(), selected) << "the world took the tap";
   }
+
+  // While the training menu holds the controls, the camera stays, as for every gesture.
+  const glm::vec3 before = m.cameraPosition();
+  GestionJeu::menuOrcActif = true;
+  eng::InputInjector in(m.h.world());
+  in.tap(r.min + glm::vec2(0.5f) * r.size());
+  while (!in.idle()) m.h.step();
+  EXPECT_EQ(m.cameraPosition(), before);
 }
 
 TEST(Minimap, ShowsTheEnemyOnlyWhereTheFogHasCleared) {
