@@ -338,8 +338,7 @@ Json counters() {
 }
 
 // The minimap: top right, beside the pause button, above the building panels
-// and clear of the instruction plate; the modal menus come later, so they
-// cover it.
+// and clear of the instruction plate.
 constexpr float kMinimapSide = 88;
 
 Json minimap() {
@@ -551,6 +550,9 @@ Json screenCanvas(const std::set<std::string>& operations, ScreenKind kind) {
   Json children = Json::array();
   // Found by name at the manager's start, so active in the scene; it hides them.
   children.push_back(loadCanvas());
+  // Under everything that takes a tap: a panel that grows over it with a
+  // larger interface still shows and takes its buttons' taps.
+  children.push_back(minimap());
   children.push_back(buildingPanel(operations));
   children.push_back(instructionPlate(kind == ScreenKind::Tutorial));
   children.push_back(text("TextFinPartie", "", 40, anchored(0.5f, 0.5f, 0, 60, 600, 80)));
@@ -564,7 +566,6 @@ Json screenCanvas(const std::set<std::string>& operations, ScreenKind kind) {
                             Json::array({icon("Confirm", rect(66, 25, 44, 44))})));
   addGroups(children, operations);
   children.push_back(pauseButton(operations));
-  children.push_back(minimap());
   if (kind == ScreenKind::Village) addVillage(children, operations);
   if (kind == ScreenKind::Village || kind == ScreenKind::VillageEnemy)
     children.push_back(returnButton(operations, kind == ScreenKind::Village));

@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -231,8 +232,28 @@ void showAll(eng::Object& root) {
 
 void coveredButtons(const eng::Object& root, const eng::UiRect& rect,
                     std::vector<std::string>& out) {
+  if (!root.activeInHierarchy()) return;
   if (root.get<eng::Button>() && overlap(rectOf(root), rect)) out.push_back(root.path());
   for (const eng::Object* child : root.children()) coveredButtons(*child, rect, out);
+}
+
+// Points of a button where the minimap would take the tap instead.
+void buttonsUnderTheMinimap(const eng::Object& root, const eng::UiRect& map,
+                            const eng::Object& minimap, eng::UiSystem& ui,
+                            std::vector<std::string>& out) {
+  if (!root.activeInHierarchy()) return;
+  if (root.get<eng::Button>() && overlap(rectOf(root), map)) {
+    const eng::UiRect r = rectOf(root);
+    for (float u = 0.05f; u < 1; u += 0.1f)
+      for (float v = 0.05f; v < 1; v += 0.1f)
+        if (const glm::vec2 p = r.min + glm::vec2(u, v) * r.size();
+            map.contains(p) && ui.hitTest(p) == &minimap) {
+          out.push_back(root.path());
+          return;
+        }
+  }
+  for (const eng::Object* child : root.children())
+    buttonsUnderTheMinimap(*child, map, minimap, ui, out);
 }
 
 TEST(Minimap, CoversNoButtonOfAnyMenuOnAnyScreen) {
@@ -242,28 +263,46 @@ TEST(Minimap, CoversNoButtonOfAnyMenuOnAnyScreen) {
   for (const char* scene : {"Niveau1", "Niveau2", "Village", "VillageEnemy"}) {
     MinimapMatch m(scene);
     eng::Object* canvas = m.h.find("/Canvas");
-    ASSERT_TRUE(canvas);
-    showAll(*canvas);
-    m.h.step();
-    for (const auto& s : screens) {
-      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.width) + "x" +
-                   std::to_string(s.height));
-      eng::screen().width = s.width;
-      eng::screen().height = s.height;
-      const eng::UiRect map = m.rect();
-      ASSERT_GT(map.width(), 0);
-      std::vector<std::string> covered;
-      coveredButtons(*canvas, map, covered);
-      EXPECT_TRUE(covered.empty()) << covered.front();
-      // Nor the plates a player reads.
-      for (const char* plate :
-           {"/Canvas/Compteurs", "/Canvas/TextToDisplay", "/Canvas/TextFinPartie"})
-        EXPECT_FALSE(overlap(rectOf(*m.h.find(plate)), map)) << plate;
-      // The modal menus lie over it: a tap there reaches them, not the minimap.
-      m.h.find("/Canvas/MenuPause")->setActive(true);
-      EXPECT_NE(eng::UiSystem::of(m.h.world()).hitTest(map.center()), m.h.find("/Canvas/Minimap"));
+    eng::Object* minimap = m.h.find("/Canvas/Minimap");
+    ASSERT_TRUE(canvas && minimap);
+    eng::UiSystem& ui = eng::UiSystem::of(m.h.world());
+    if (std::string(scene) != "Village") {  // which may open on the village's name
+      EXPECT_EQ(ui.hitTest(m.rect().center()), minimap) << scene << ": the minimap takes a tap";
     }
+    showAll(*canvas);
+    eng::Object* pause = m.h.find("/Canvas/MenuPause");
+    pause->setActive(false);  // the modal menus cover the whole screen: tested last
+    m.h.find("/Canvas/PanelAds")->setActive(false);
+    for (const char* modal : {"/Canvas/InfoAttack", "/Canvas/VillageName"})
+      if (eng::Object* o = m.h.find(modal); o && o->get<eng::Image>()) o->setActive(false);
+    m.h.step();
+    for (const auto& s : screens)
+      for (float scale : {1.0f, 0.75f, 1.5f}) {
+        SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.width) + "x" +
+                     std::to_string(s.height) + ", interface x" + std::to_string(scale));
+        eng::screen().width = s.width;
+        eng::screen().height = s.height;
+        eng::Canvas::setInterfaceScale(scale);
+        const eng::UiRect map = m.rect();
+        ASSERT_GT(map.width(), 0);
+        // At the usual size nothing meets it; a larger interface may grow a
+        // panel over it, which then lies on top and keeps its buttons' taps.
+        std::vector<std::string> covered;
+        if (scale == 1.0f) coveredButtons(*canvas, map, covered);
+        buttonsUnderTheMinimap(*canvas, map, *minimap, ui, covered);
+        EXPECT_TRUE(covered.empty()) << covered.front();
+        if (scale == 1.0f) {  // nor the plates a player reads
+          for (const char* plate :
+               {"/Canvas/Compteurs", "/Canvas/TextToDisplay", "/Canvas/TextFinPartie"})
+            EXPECT_FALSE(overlap(rectOf(*m.h.find(plate)), map)) << plate;
+        }
+        // The modal menus lie over it: a tap there reaches them, not the minimap.
+        pause->setActive(true);
+        EXPECT_NE(ui.hitTest(map.center()), minimap);
+        pause->setActive(false);
+      }
     eng::screen() = eng::Screen{};
+    eng::Canvas::setInterfaceScale(1.0f);
   }
 }
 
