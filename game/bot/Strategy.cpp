@@ -139,7 +139,6 @@ std::optional<BotAction> enlist(const BotView& v, PlanMemory& m) {
 
 // The army's group is called up and sent at `goal`, once the camera shows it.
 std::optional<BotAction> sendArmy(const BotView& v, PlanMemory& m, glm::vec3 goal) {
-  if (flat(v.looking, goal) > kCentred) return look(goal);
   const auto at = v.toScreen(goal + glm::vec3(0, kUnitHeight, 0));
   if (!at) return look(goal);
   m.lastArmyOrder = v.time;
