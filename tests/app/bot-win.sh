@@ -20,7 +20,7 @@ grep -q '"fin":1,' <<<"$won" || { echo "FAIL: the bot does not win $scene for se
 # The bot's run stops at the end of the match: the replay runs as many frames.
 frames=$(sed -n 's/^vaskor: ran scene .* (\([0-9]*\) frames)$/\1/p' "$data/bot.out")
 again=$("$vaskor" --headless --scene "$scene" --seed "$seed" \
-  --seconds "$(awk -v f="$frames" 'BEGIN { printf "%.9f", f / 60 }')" \
+  --seconds "$(awk -v f="$frames" 'BEGIN { printf "%.17g", f / 60 }')" \
   --data-dir "$data/replay" --input "$data/recorded.json" --report - | grep '^{')
 echo "$again"
 [ "$won" = "$again" ] || { echo "FAIL: the recorded input does not replay to the same report"; fail=1; }
