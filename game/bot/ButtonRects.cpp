@@ -19,6 +19,26 @@ std::optional<eng::UiRect> pressableButton(const eng::World& world, std::string_
   return r;
 }
 
+namespace {
+
+void collectButtons(const std::vector<eng::Object*>& objects, std::vector<eng::UiRect>& out) {
+  for (const eng::Object* o : objects) {
+    if (!o || !o->activeInHierarchy()) continue;
+    if (o->get<eng::Button>())
+      if (const eng::RectTransform* rect = o->get<eng::RectTransform>())
+        if (const auto r = rect->screenRect()) out.push_back(*r);
+    collectButtons(o->children(), out);
+  }
+}
+
+}  // namespace
+
+std::vector<eng::UiRect> shownButtons(const eng::World& world) {
+  std::vector<eng::UiRect> out;
+  collectButtons(world.roots(), out);
+  return out;
+}
+
 bool shown(const eng::World& world, std::string_view path) {
   const eng::Object* o = world.find(path);
   return o && o->activeInHierarchy();

@@ -96,6 +96,7 @@ BotView perceive(const eng::World& world) {
   const eng::Camera* camera = eng::Camera::main();
   MapArea area;
   area.size = v.screen;
+  area.buttons = shownButtons(world);
   auto see = [&](glm::vec3 p) -> std::optional<glm::vec2> {
     return camera ? onMap(*camera, p, area) : std::nullopt;
   };

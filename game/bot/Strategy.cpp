@@ -58,20 +58,6 @@ float flat(glm::vec3 a, glm::vec3 b) {
   return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
-template <class List>
-const typename List::value_type* nearest(const List& list, glm::vec3 to) {
-  const typename List::value_type* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (const auto& item : list) {
-    const float d = flat(item.position, to);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = &item;
-    }
-  }
-  return best;
-}
-
 std::optional<glm::vec3> nearestPoint(const std::vector<glm::vec3>& points, glm::vec3 to) {
   std::optional<glm::vec3> best;
   for (const glm::vec3& p : points)
@@ -80,11 +66,12 @@ std::optional<glm::vec3> nearestPoint(const std::vector<glm::vec3>& points, glm:
 }
 
 // Peons without work go to the gold until enough work there, the others to the wood.
-std::optional<BotAction> putPeonsToWork(const BotView& v, PlanMemory& m, const PlanSettings& s) {
+std::optional<BotAction> putPeonsToWork(const BotView& v, const PlanSettings& s) {
   const SeenUnit* idle = nullptr;
   for (const SeenUnit& u : v.own)
     if (u.kind == TypePerso::Peon && u.idle && (!idle || (u.screen && !idle->screen))) idle = &u;
   if (!idle) return std::nullopt;
+  // A working Peon nearer the camp's mine than the camp is one of the gold's.
   int32_t atGold = 0;
   for (const SeenUnit& u : v.own)
     if (u.kind == TypePerso::Peon && !u.idle && !v.mines.empty() &&
@@ -103,7 +90,6 @@ std::optional<BotAction> putPeonsToWork(const BotView& v, PlanMemory& m, const P
   const auto peonAt = v.toScreen(idle->position + glm::vec3(0, kUnitHeight, 0));
   const auto workAt = v.toScreen(aim);
   if (!peonAt || !workAt) return look((idle->position + *work) * 0.5f);
-  (void)m;
   // A small rectangle takes that Peon alone: a tap could meet a tree it stands under.
   BotAction a;
   a.kind = Act::SelectArea;
@@ -332,7 +318,7 @@ BotAction nextStep(const BotView& v, PlanMemory& m, const PlanSettings& s) {
     return a;
   }
   if (auto a = defend(v, m, s)) return *a;
-  if (auto a = putPeonsToWork(v, m, s)) return *a;
+  if (auto a = putPeonsToWork(v, s)) return *a;
   if (auto a = enlist(v, m)) return *a;
   if (auto a = buildOrTrain(v, m, s)) return *a;
   if (auto a = attack(v, m, s)) return *a;

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "game/bot/BotGestures.h"
+#include "game/bot/ButtonRects.h"
 #include "game/bot/Perception.h"
 #include "game/bot/ScreenProjection.h"
 #include "game/match/GestionJeu.h"
@@ -80,6 +81,14 @@ TEST_F(BotOnNiveau2, AGroundPointAndItsScreenPointLeadToEachOtherAndWhatIsBehind
   const glm::vec3 eye = camera->object().transform().position();
   EXPECT_FALSE(bot::onMap(*camera, eye + glm::vec3(0, -eye.y, -200), area).has_value());
   EXPECT_FALSE(bot::onMap(*camera, eye + glm::vec3(400, -eye.y, 40), area).has_value());
+  // Nor under a button shown over the map: the pause button at the top right.
+  bot::MapArea withButtons;
+  withButtons.buttons = bot::shownButtons(h.world());
+  const auto pause = bot::pressableButton(h.world(), "/Canvas/ButtonPause");
+  ASSERT_TRUE(pause.has_value());
+  EXPECT_TRUE(area.contains(pause->center()));
+  EXPECT_FALSE(withButtons.contains(pause->center()));
+  EXPECT_TRUE(withButtons.contains(area.centre()));
   // The sky has no ground.
   EXPECT_FALSE(bot::groundUnder(*camera, {400, 100000}).has_value());
 }
