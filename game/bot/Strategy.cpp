@@ -149,6 +149,16 @@ std::optional<BotAction> defend(const BotView& v, PlanMemory& m, const PlanSetti
   return sendArmy(v, m, threat->position);
 }
 
+// Where the army searches an enemy camp that shows nothing: the camp itself
+// first, then rings round it where the fog may still hide a building.
+glm::vec3 searchSpot(int32_t index) {
+  if (index <= 0) return glm::vec3(0);
+  const int32_t ring = 1 + ((index - 1) / 8) % 3;
+  const float angle = static_cast<float>((index - 1) % 8) * 0.785398f;
+  const float radius = 30 * static_cast<float>(ring);
+  return {radius * std::cos(angle), 0, radius * std::sin(angle)};
+}
+
 // Once strong the army gathers in front of the enemy camp, then fights what
 // it finds there, nearest first, until nothing stands; beaten back to a few,
 // it waits at home for the next wave.
@@ -192,7 +202,10 @@ std::optional<BotAction> attack(const BotView& v, PlanMemory& m, const PlanSetti
       best = flat(b.position, front);
       goal = b.position;
     }
-  return sendArmy(v, m, goal.value_or(camp));
+  if (goal) return sendArmy(v, m, *goal);
+  glm::vec3 spot = camp + searchSpot(m.searched);
+  if (flat(front, spot) < kCentred) spot = camp + searchSpot(++m.searched);
+  return sendArmy(v, m, spot);
 }
 
 // A mixed army: Archers and Warriors in turn, Bruts among them once the Forge

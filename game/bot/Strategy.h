@@ -25,6 +25,7 @@ struct PlanMemory {
   double lastHute = -1e9;       // game time of the last Hute order
   bool sawMillOrdered = false;
   bool forgeOrdered = false;
+  int32_t searched = 0;             // places round the enemy camp searched so far
   std::vector<glm::vec3> enlisted;  // where army units stood when they joined the group
 };
 

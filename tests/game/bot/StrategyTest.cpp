@@ -203,4 +203,32 @@ TEST(BotPlan, AStrongArmyGathersBeforeTheEnemyCampThenFightsWhatItSees) {
   EXPECT_EQ(a.target, glm::vec2(394, 253));
 }
 
+TEST(BotPlan, AtAnEnemyCampWhereNothingShowsTheArmySearchesRoundItSpotBySpot) {
+  bot::PlanSettings s;
+  s.attackArmy = 1;
+  const glm::vec3 camp(100, 0, 600);
+  BotView v = viewAt(camp);
+  v.gold = 0;
+  v.own.clear();
+  SeenUnit w;
+  w.kind = TypePerso::Warrior;
+  w.position = camp;
+  v.own.push_back(w);
+  bot::PlanMemory m;
+  m.enlisted.push_back(kHome);
+  m.attack = bot::Assault::Fight;
+
+  // At the camp itself the search goes 30 to its east; reached there, on round it.
+  bot::BotAction a = bot::nextStep(v, m, s);
+  ASSERT_EQ(a.kind, Act::Recall);
+  EXPECT_EQ(a.target, glm::vec2(430, 245));
+  v.own[0].position = camp + glm::vec3(30, 0, 0);
+  v.time += s.orderEvery;
+  a = bot::nextStep(v, m, s);
+  ASSERT_EQ(a.kind, Act::Recall);
+  EXPECT_EQ(m.searched, 2);
+  EXPECT_NEAR(a.target.x, 400 + 30 * 0.7071f, 0.01f);
+  EXPECT_NEAR(a.target.y, 245 + 30 * 0.7071f, 0.01f);
+}
+
 }  // namespace
