@@ -6,7 +6,7 @@ RUN_ARGS ?=
 # make install PREFIX=~/.local installs the optimised game there.
 PREFIX ?= /usr/local
 
-.PHONY: run test deps release asan tsan test-asan test-tsan bench format clean install package
+.PHONY: run test campaign deps release asan tsan test-asan test-tsan bench format clean install package
 
 deps:
 	@scripts/setup-deps
@@ -35,6 +35,10 @@ test-tsan: tsan
 	@ctest --preset tsan
 
 test: test-asan test-tsan
+
+# The bot plays campaign levels through the player's controls (minutes each).
+campaign: asan
+	@ctest --test-dir build/asan -L campaign --output-on-failure
 
 install: release
 	cmake --install build/release --prefix $(PREFIX)

@@ -30,6 +30,7 @@
 #include "engine/platform/UserDataDir.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
+#include "game/bot/Bot.h"
 #include "game/match/MatchReport.h"
 #include "game/persistence/PlayerOptions.h"
 
@@ -57,6 +58,7 @@ struct Options {
   std::string input;        // an input script to play, or ""
   std::string recordInput;  // where to write the input that reached the game, or ""
   bool secondsGiven = false;
+  bool bot = false;  // the bot plays the match through the player's controls
 };
 
 // The files a run writes, opened before it starts so that a bad path is told
@@ -183,6 +185,8 @@ int runHeadless(const Options& o) {
     std::fprintf(stderr, "vaskor: cannot load scene \"%s\"\n", o.scene.c_str());
     return 1;
   }
+  std::optional<bot::Bot> player;
+  if (o.bot) player.emplace(world);
   const float frame = 1.0f / static_cast<float>(o.fps);
   const auto frames = static_cast<long long>(std::ceil(o.seconds * o.fps - 1e-9));
   // Without --seconds a script's run lasts until all of it has reached the game.
@@ -192,6 +196,10 @@ int runHeadless(const Options& o) {
     world.step(frame);
     eng::Graphics::dropScreenshotRequests();  // nothing is drawn
     ++ran;
+    if (player) {
+      if (player->matchOver()) break;  // nothing is left to play once the match is decided
+      player->afterFrame();
+    }
   }
   std::printf("vaskor: ran scene %s for %g s (%lld frames)\n", o.scene.c_str(),
               world.time().unscaledTime(), ran);
@@ -223,6 +231,8 @@ int runWindowed(const Options& o) {
   eng::InputSystem::of(world);
   eng::Notifications::of(world);
   if (files.script) files.script->play(world);
+  std::optional<bot::Bot> player;
+  if (o.bot) player.emplace(world);
   try {
     eng::Renderer::install(world, *window);
     world.loadSceneNow(o.scene);
@@ -250,6 +260,7 @@ int runWindowed(const Options& o) {
     const bool shoot = !o.screenshot.empty() && frame == o.atFrame;
     if (shoot) eng::Graphics::requestScreenshot(o.screenshot);
     world.step(dt);
+    if (player) player->afterFrame();
     window->swap();
     if (shoot) break;
   }
@@ -291,6 +302,9 @@ int main(int argc, char** argv) {
                  "Play the input script FILE (timed taps, clicks, keys; see the README)");
   app.add_option("--record-input", o.recordInput,
                  "Write the input that reached the game to FILE as an input script");
+  app.add_flag("--bot", o.bot,
+               "The bot plays the level through the player's controls (headless: until the "
+               "match is decided or --seconds have passed)");
   CLI11_PARSE(app, argc, argv);
   o.secondsGiven = seconds->count() > 0;
 

@@ -1,0 +1,341 @@
+#include "game/bot/Strategy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+namespace bot {
+namespace {
+
+constexpr int32_t kHute = 1, kSawMill = 2, kForge = 4;
+constexpr float kUnitHeight = 1.5f;        // a unit is tapped at its body, not its feet
+constexpr float kMineHeight = 2;           // the mine's entrance
+constexpr float kCentred = 18;             // world units: the camera looks close enough
+constexpr float kWatchHeight = 80;         // the camera's height the bot plays at, world units
+constexpr float kNotchRise = 500.0f / 60;  // world units a wheel notch raises the camera
+constexpr float kPeonBox = 12;             // pixels round one Peon's rectangle
+constexpr float kHomeRadius = 50;  // world units: a unit this close to the camp stands at home
+constexpr int32_t kSpots = 24;     // places round the camp a building may try
+constexpr double kHuteEvery = 35;  // seconds between two Hute orders, while one rises
+
+struct Cost {
+  int32_t gold, wood;
+};
+constexpr Cost kUnitCost[9] = {{75, 0},     {200, 0}, {135, 20},  {400, 20}, {1000, 100},
+                               {2250, 100}, {225, 0}, {2400, 50}, {2000, 50}};
+constexpr Cost kBuildingCost[6] = {{0, 0}, {180, 50}, {205, 50}, {250, 60}, {205, 50}, {300, 150}};
+
+bool affords(const BotView& v, Cost c) {
+  return v.gold >= c.gold && v.wood >= c.wood;
+}
+
+BotAction press(const eng::UiRect& r) {
+  BotAction a;
+  a.kind = Act::Press;
+  a.button = r;
+  return a;
+}
+
+BotAction look(glm::vec3 at) {
+  BotAction a;
+  a.kind = Act::Look;
+  a.point = at;
+  return a;
+}
+
+bool isArmy(const SeenUnit& u) {
+  return u.kind != TypePerso::Peon;
+}
+
+bool hasBuilding(const BotView& v, int32_t kind) {
+  return std::any_of(v.ownBuildings.begin(), v.ownBuildings.end(),
+                     [kind](const SeenBuilding& b) { return b.kind == kind; });
+}
+
+float flat(glm::vec3 a, glm::vec3 b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+std::optional<glm::vec3> nearestPoint(const std::vector<glm::vec3>& points, glm::vec3 to) {
+  std::optional<glm::vec3> best;
+  for (const glm::vec3& p : points)
+    if (!best || flat(p, to) < flat(*best, to)) best = p;
+  return best;
+}
+
+// Peons without work go to the gold until enough work there, the others to the wood.
+std::optional<BotAction> putPeonsToWork(const BotView& v, const PlanSettings& s) {
+  const SeenUnit* idle = nullptr;
+  for (const SeenUnit& u : v.own)
+    if (u.kind == TypePerso::Peon && u.idle && (!idle || (u.screen && !idle->screen))) idle = &u;
+  if (!idle) return std::nullopt;
+  // A working Peon nearer the camp's mine than the camp is one of the gold's.
+  int32_t atGold = 0;
+  for (const SeenUnit& u : v.own)
+    if (u.kind == TypePerso::Peon && !u.idle && !v.mines.empty() &&
+        flat(u.position, *nearestPoint(v.mines, v.home)) < flat(u.position, v.home) + 4)
+      ++atGold;
+  std::optional<glm::vec3> work;
+  glm::vec3 aim{0};
+  if ((atGold < s.minePeons || v.wood >= s.enoughWood) && !v.mines.empty()) {
+    work = nearestPoint(v.mines, v.home);
+    aim = *work + glm::vec3(0, kMineHeight, 0);
+  } else if (!v.trees.empty()) {
+    work = nearestPoint(v.trees, v.home);
+    aim = *work + glm::vec3(0, kMineHeight, 0);
+  }
+  if (!work) return std::nullopt;
+  const auto peonAt = v.toScreen(idle->position + glm::vec3(0, kUnitHeight, 0));
+  const auto workAt = v.toScreen(aim);
+  if (!peonAt || !workAt) return look((idle->position + *work) * 0.5f);
+  // A small rectangle takes that Peon alone: a tap could meet a tree it stands under.
+  BotAction a;
+  a.kind = Act::SelectArea;
+  a.from = *peonAt + glm::vec2(-kPeonBox, kPeonBox);
+  a.to = *peonAt + glm::vec2(kPeonBox, -kPeonBox);
+  a.target = *workAt;
+  return a;
+}
+
+// A new army unit standing at the camp joins the army's group: a small
+// rectangle round it alone (no Peon inside), then Ctrl+1.
+std::optional<BotAction> enlist(const BotView& v, PlanMemory& m) {
+  for (const SeenUnit& u : v.own) {
+    if (!isArmy(u) || !u.idle || !u.screen || flat(u.position, v.home) > kHomeRadius) continue;
+    const bool known = std::any_of(m.enlisted.begin(), m.enlisted.end(),
+                                   [&](glm::vec3 p) { return flat(p, u.position) < 1; });
+    if (known) continue;
+    const glm::vec2 at = *u.screen;
+    const bool peonInside = std::any_of(v.own.begin(), v.own.end(), [&](const SeenUnit& p) {
+      return p.kind == TypePerso::Peon && p.screen && std::abs(p.screen->x - at.x) <= kPeonBox &&
+             std::abs(p.screen->y - at.y) <= kPeonBox;
+    });
+    if (peonInside) continue;
+    m.enlisted.push_back(u.position);
+    BotAction a;
+    a.kind = Act::Enlist;
+    a.from = at + glm::vec2(-kPeonBox, kPeonBox);
+    a.to = at + glm::vec2(kPeonBox, -kPeonBox);
+    return a;
+  }
+  return std::nullopt;
+}
+
+// The army's group is called up and sent at `goal`, once the camera shows it.
+std::optional<BotAction> sendArmy(const BotView& v, PlanMemory& m, glm::vec3 goal) {
+  const auto at = v.toScreen(goal + glm::vec3(0, kUnitHeight, 0));
+  if (!at) return look(goal);
+  m.lastArmyOrder = v.time;
+  BotAction a;
+  a.kind = Act::Recall;
+  a.target = *at;
+  return a;
+}
+
+int32_t armySize(const BotView& v) {
+  return static_cast<int32_t>(std::count_if(v.own.begin(), v.own.end(), isArmy));
+}
+
+// The army fights what comes near the camp.
+std::optional<BotAction> defend(const BotView& v, PlanMemory& m, const PlanSettings& s) {
+  const SeenUnit* threat = nullptr;
+  for (const SeenUnit& e : v.enemies)
+    if (flat(e.position, v.home) < s.defendRadius &&
+        (!threat || flat(e.position, v.home) < flat(threat->position, v.home)))
+      threat = &e;
+  if (!threat || v.time - m.lastArmyOrder < s.orderEvery || m.enlisted.empty()) return std::nullopt;
+  return sendArmy(v, m, threat->position);
+}
+
+// Where the army searches an enemy camp that shows nothing: the camp itself
+// first, then rings round it where the fog may still hide a building.
+glm::vec3 searchSpot(int32_t index) {
+  if (index <= 0) return glm::vec3(0);
+  const int32_t ring = 1 + ((index - 1) / 8) % 3;
+  const float angle = static_cast<float>((index - 1) % 8) * 0.785398f;
+  const float radius = 30 * static_cast<float>(ring);
+  return {radius * std::cos(angle), 0, radius * std::sin(angle)};
+}
+
+// Once strong the army gathers in front of the enemy camp, then fights what
+// it finds there, nearest first, until nothing stands; beaten back to a few,
+// it waits at home for the next wave.
+std::optional<BotAction> attack(const BotView& v, PlanMemory& m, const PlanSettings& s) {
+  const int32_t army = armySize(v);
+  if (m.attack == Assault::None && army >= s.attackArmy) {
+    m.attack = Assault::Gather;
+    m.attackSince = v.time;
+  }
+  if (m.attack != Assault::None && army < s.attackArmy / 3) m.attack = Assault::None;
+  if (m.attack == Assault::None || v.time - m.lastArmyOrder < s.orderEvery) return std::nullopt;
+  const glm::vec3 camp = v.enemyCamp.value_or(v.home);
+  glm::vec3 toHome = v.home - camp;
+  toHome.y = 0;
+  const glm::vec3 stage =
+      camp + (glm::length(toHome) > 1 ? glm::normalize(toHome) * s.stageDistance : glm::vec3(0));
+  if (m.attack == Assault::Gather) {
+    int32_t there = 0;
+    for (const SeenUnit& u : v.own) there += isArmy(u) && flat(u.position, stage) < kHomeRadius;
+    const bool gathered = there * 4 >= army * 3 || v.time - m.attackSince > s.gatherFor;
+    if (!gathered) return m.lastArmyOrder < m.attackSince ? sendArmy(v, m, stage) : std::nullopt;
+    m.attack = Assault::Fight;
+  }
+  // The nearest enemy to the army's front, seen through the fog; else the camp itself.
+  glm::vec3 front = stage;
+  float nearestToCamp = std::numeric_limits<float>::max();
+  for (const SeenUnit& u : v.own)
+    if (isArmy(u) && flat(u.position, camp) < nearestToCamp) {
+      nearestToCamp = flat(u.position, camp);
+      front = u.position;
+    }
+  std::optional<glm::vec3> goal;
+  float best = std::numeric_limits<float>::max();
+  for (const SeenUnit& e : v.enemies)
+    if (flat(e.position, front) < best) {
+      best = flat(e.position, front);
+      goal = e.position;
+    }
+  for (const SeenBuilding& b : v.enemyBuildings)
+    if (flat(b.position, front) < best) {
+      best = flat(b.position, front);
+      goal = b.position;
+    }
+  if (goal) return sendArmy(v, m, *goal);
+  glm::vec3 spot = camp + searchSpot(m.searched);
+  if (flat(front, spot) < kCentred) spot = camp + searchSpot(++m.searched);
+  return sendArmy(v, m, spot);
+}
+
+// A mixed army: Archers and Warriors in turn, Bruts among them once the Forge
+// stands; a kind whose button is greyed gives its turn to a Warrior.
+TypePerso armyKind(const BotView& v, const PlanMemory& m) {
+  static constexpr TypePerso kMix[] = {TypePerso::Archer, TypePerso::Warrior, TypePerso::Archer,
+                                       TypePerso::Brut};
+  const TypePerso kind = kMix[m.trainedArmy % 4];
+  if (v.ui.trainingMenu && !v.ui.train[static_cast<int32_t>(kind)]) return TypePerso::Warrior;
+  if (kind == TypePerso::Brut && !hasBuilding(v, kForge)) return TypePerso::Warrior;
+  if (kind == TypePerso::Archer && !hasBuilding(v, kSawMill)) return TypePerso::Warrior;
+  return kind;
+}
+
+// What the economy wants next: a building, a unit kind, or nothing.
+struct Wish {
+  int32_t building = 0;
+  std::optional<TypePerso> unit;
+};
+
+Wish economyWish(const BotView& v, const PlanMemory& m, const PlanSettings& s) {
+  Wish w;
+  const int32_t room = v.populationCap - v.population - v.queued;
+  int32_t peons = 0;
+  for (const SeenUnit& u : v.own) peons += u.kind == TypePerso::Peon;
+  if (room <= s.roomAhead && affords(v, kBuildingCost[kHute]) && v.time - m.lastHute > kHuteEvery) {
+    w.building = kHute;
+    return w;
+  }
+  const bool canQueue = room > 0 && v.queued < s.queueLength;
+  if (peons < s.peons) {
+    if (canQueue && affords(v, kUnitCost[0])) w.unit = TypePerso::Peon;
+    return w;  // Peons first: the army waits for the economy
+  }
+  if (!m.sawMillOrdered && affords(v, kBuildingCost[kSawMill])) {
+    w.building = kSawMill;
+    return w;
+  }
+  if (m.sawMillOrdered && !m.forgeOrdered && m.trainedArmy >= 4 &&
+      affords(v, kBuildingCost[kForge])) {
+    w.building = kForge;
+    return w;
+  }
+  if (canQueue) {
+    const TypePerso kind = armyKind(v, m);
+    if (affords(v, kUnitCost[static_cast<int32_t>(kind)])) w.unit = kind;
+  }
+  return w;
+}
+
+std::optional<BotAction> buildOrTrain(const BotView& v, PlanMemory& m, const PlanSettings& s) {
+  const SeenInterface& ui = v.ui;
+  const Wish w = economyWish(v, m, s);
+  if (w.building != 0) {
+    if (!ui.buildMenu) return ui.buildButton ? std::optional(press(*ui.buildButton)) : std::nullopt;
+    if (!ui.build[w.building]) return std::nullopt;
+    m.placeTry = 0;
+    if (w.building == kHute) m.lastHute = v.time;
+    if (w.building == kSawMill) m.sawMillOrdered = true;
+    if (w.building == kForge) m.forgeOrdered = true;
+    return press(*ui.build[w.building]);
+  }
+  if (w.unit) {
+    if (!ui.trainingMenu)
+      return ui.trainingButton ? std::optional(press(*ui.trainingButton)) : std::nullopt;
+    const auto& button = ui.train[static_cast<int32_t>(*w.unit)];
+    if (!button) return std::nullopt;
+    if (*w.unit != TypePerso::Peon) ++m.trainedArmy;
+    return press(*button);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+glm::vec3 buildingSpot(int32_t index) {
+  // Rings round the camp, away from its near side where units are delivered.
+  const int32_t ring = index / 8;
+  const float angle = static_cast<float>(index % 8) * 0.785398f + 0.3f * static_cast<float>(ring);
+  const float radius = 22 + 9 * static_cast<float>(ring);
+  return {radius * std::cos(angle), 0, radius * std::sin(angle)};
+}
+
+BotAction nextStep(const BotView& v, PlanMemory& m, const PlanSettings& s) {
+  const SeenInterface& ui = v.ui;
+  if (v.fin != 0) return {};
+  if (ui.offerPanel && ui.closeOffer) return press(*ui.closeOffer);
+  if (ui.pausePanel && ui.resume) return press(*ui.resume);
+  if (ui.buildingPanel && ui.closePanel) return press(*ui.closePanel);
+  if (ui.placing) {
+    if (flat(v.looking, v.home) > kCentred) return look(v.home);
+    // The ghost stands where the pointer was led last: green there, it is dropped.
+    if (ui.ghostGreen && m.placeTry > 0)
+      if (const auto last = v.toScreen(v.home + buildingSpot((m.placeTry - 1) % kSpots))) {
+        BotAction a;
+        a.kind = Act::Drop;
+        a.target = *last;
+        return a;
+      }
+    for (int32_t tries = 0; tries < kSpots; ++tries) {
+      const int32_t index = m.placeTry % kSpots;
+      ++m.placeTry;
+      if (const auto spot = v.toScreen(v.home + buildingSpot(index))) {
+        BotAction a;
+        a.kind = Act::Place;
+        a.target = *spot;
+        return a;
+      }
+    }
+    return look(v.home);
+  }
+  // An open menu is for the economy; the map waits until it is closed again.
+  if (ui.trainingMenu || ui.buildMenu) {
+    if (auto a = buildOrTrain(v, m, s)) return *a;
+    if (ui.trainingMenu && ui.trainingButton) return press(*ui.trainingButton);
+    if (ui.buildMenu && ui.buildButton) return press(*ui.buildButton);
+  }
+  // The wheel works on the map only: with no menu open.
+  if (v.cameraHeight > 0 && v.cameraHeight < kWatchHeight - kNotchRise) {
+    BotAction a;
+    a.kind = Act::Zoom;
+    a.count = static_cast<int32_t>(std::ceil((kWatchHeight - v.cameraHeight) / kNotchRise));
+    return a;
+  }
+  if (auto a = defend(v, m, s)) return *a;
+  if (auto a = putPeonsToWork(v, s)) return *a;
+  if (auto a = enlist(v, m)) return *a;
+  if (auto a = buildOrTrain(v, m, s)) return *a;
+  if (auto a = attack(v, m, s)) return *a;
+  return {};
+}
+
+}  // namespace bot
