@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/Minimap.h"
 
 namespace bot {
 
@@ -24,7 +25,8 @@ namespace {
 void collectButtons(const std::vector<eng::Object*>& objects, std::vector<eng::UiRect>& out) {
   for (const eng::Object* o : objects) {
     if (!o || !o->activeInHierarchy()) continue;
-    if (o->get<eng::Button>())
+    // The minimap takes a press too: it moves the camera, never reaches the map.
+    if (o->get<eng::Button>() || o->get<Minimap>())
       if (const eng::RectTransform* rect = o->get<eng::RectTransform>())
         if (const auto r = rect->screenRect()) out.push_back(*r);
     collectButtons(o->children(), out);
