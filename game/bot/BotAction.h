@@ -24,6 +24,9 @@ enum class Act {
   SelectArea,  // drag a rectangle from `from` to `to`, then double click `target`
   Enlist,      // drag a rectangle from `from` to `to`, then Ctrl+1 stores it in the army's group
   Recall,      // key 1 recalls the army's group, then a double click on `target` orders it
+  Glance,      // click the minimap at `target`: the camera jumps there
+  Select,      // drag a rectangle from `from` to `to`
+  Order,       // double click `target`: the selection goes there
 };
 
 struct BotAction {
@@ -34,7 +37,7 @@ struct BotAction {
   int32_t building = 0;              // Build: 1 Hute ... 5 Chaudron
   glm::vec3 point{0};                // Look: a world point
   glm::vec2 from{0}, to{0};          // SelectArea, Enlist: screen pixels
-  glm::vec2 target{0};               // SelectArea, Recall: the order's screen point; Place, Drop
+  glm::vec2 target{0};  // SelectArea, Recall: the order's screen point; Place, Drop, Glance
   bool operator==(const BotAction&) const = default;
 };
 

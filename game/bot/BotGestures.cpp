@@ -85,6 +85,15 @@ void play(const BotAction& a, eng::InputInjector& in, eng::InputInjector& held,
       in.keyPress(eng::KeyCode::Alpha1).wait(kSettle);
       doubleClick(in, a.target);
       break;
+    case Act::Select:
+      in.mouseDrag(a.from, a.to, kRectangleFrames).wait(kSettle);
+      break;
+    case Act::Order:
+      doubleClick(in, a.target);
+      break;
+    case Act::Glance:
+      in.click(a.target).wait(kSettle);
+      break;
   }
 }
 

@@ -22,6 +22,8 @@ struct SeenUnit {
   std::optional<glm::vec2> screen;  // pixels on the map area, when in view
   bool idle = false;                // stands still without work or target
   bool selected = false;            // its selection ring shows
+  std::optional<glm::vec3> work;    // a Peon's mine or tree, where it carries from
+  bool atMine = false;              // ...and that is a mine
 };
 
 struct SeenBuilding {
@@ -44,6 +46,7 @@ struct SeenInterface {
   std::optional<eng::UiRect> train[9];  // by TypePerso 0..8, in the training menu
   std::optional<eng::UiRect> build[6];  // by building kind 1..5, in the build menu
   std::optional<eng::UiRect> closePanel, closeOffer, resume;
+  std::optional<eng::UiRect> minimap;  // shown and free to press
 };
 
 struct BotView {
@@ -65,6 +68,14 @@ struct BotView {
   glm::vec2 screen{800, 480};
   // The map-area pixel of a world point through the camera, or nothing out of view.
   std::function<std::optional<glm::vec2>(glm::vec3)> toScreen = [](glm::vec3) {
+    return std::optional<glm::vec2>();
+  };
+  // The ground point under a screen pixel, or nothing where the ray meets no ground.
+  std::function<std::optional<glm::vec3>(glm::vec2)> toGround = [](glm::vec2) {
+    return std::optional<glm::vec3>();
+  };
+  // The minimap's pixel that brings the camera over a world point, or nothing without one.
+  std::function<std::optional<glm::vec2>(glm::vec3)> toMinimap = [](glm::vec3) {
     return std::optional<glm::vec2>();
   };
 };

@@ -8,10 +8,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/bot/ButtonRects.h"
 #include "game/bot/ScreenProjection.h"
 #include "game/control/FogOfWar.h"
+#include "game/control/Minimap.h"
 #include "game/match/MatchState.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/units/ControlBatimentHandler.h"
 #include "game/units/ControlObjHandler.h"
 #include "game/units/GestionMine.h"
@@ -55,6 +58,25 @@ bool uncovered(glm::vec3 p) {
   return false;
 }
 
+// Where a press on the minimap brings the camera over a point: nothing while
+// it is hidden or a panel lies over it.
+void seeMinimap(const eng::World& world, SeenInterface& ui, BotView& v) {
+  const Minimap* minimap = world.findComponent<Minimap>();
+  if (!minimap || !PlayerOptions::minimap || !minimap->object().activeInHierarchy()) return;
+  if (ui.buildingPanel || ui.pausePanel || ui.offerPanel) return;
+  const auto* rt = minimap->object().get<eng::RectTransform>();
+  const auto rect = rt ? rt->screenRect() : std::nullopt;
+  if (!rect || rect->width() < 1 || rect->height() < 1) return;
+  ui.minimap = *rect;
+  const MinimapArea area = minimap->area;
+  const eng::UiRect r = *rect;
+  v.toMinimap = [area, r](glm::vec3 p) -> std::optional<glm::vec2> {
+    const glm::vec2 fraction = area.toPixel(p) / static_cast<float>(area.pixels);
+    if (fraction.x < 0 || fraction.y < 0 || fraction.x > 1 || fraction.y > 1) return std::nullopt;
+    return r.min + fraction * r.size();
+  };
+}
+
 bool idleUnit(const ControlObjHandler& u) {
   return u.mode == Mode::Idle && !u.ObjRessource && u.typeAnimation == 0;
 }
@@ -92,6 +114,7 @@ BotView perceive(const eng::World& world) {
   v.queued = static_cast<int32_t>(MatchState::listEntraintement.size());
   v.screen = {static_cast<float>(eng::screen().width), static_cast<float>(eng::screen().height)};
   v.ui = seeInterface(world);
+  seeMinimap(world, v.ui, v);
 
   const eng::Camera* camera = eng::Camera::main();
   MapArea area;
@@ -103,6 +126,9 @@ BotView perceive(const eng::World& world) {
   v.toScreen = [camera, area](glm::vec3 p) -> std::optional<glm::vec2> {
     return camera ? onMap(*camera, p, area) : std::nullopt;
   };
+  v.toGround = [camera](glm::vec2 p) -> std::optional<glm::vec3> {
+    return camera ? groundUnder(*camera, p) : std::nullopt;
+  };
   if (camera) v.cameraHeight = camera->object().transform().position().y;
   if (camera)
     if (auto g = groundUnder(*camera, area.centre())) v.looking = *g;
@@ -113,7 +139,11 @@ BotView perceive(const eng::World& world) {
       if (u->vie < 1 || !u->actif) return;
       const bool mine = u->numeroEquipe == 1;
       if (!mine && !uncovered(p)) return;
-      SeenUnit s{u->typePerso, p, see(p), idleUnit(*u), u->isActiveTarget()};
+      SeenUnit s{u->typePerso, p, see(p), idleUnit(*u), u->isActiveTarget(), std::nullopt, false};
+      if (const eng::Object* work = u->ObjRessource.get(); mine && work) {
+        s.work = work->transform().position();
+        s.atMine = work->get<GestionMine>() != nullptr;
+      }
       (mine ? v.own : v.enemies).push_back(s);
     } else if (const auto* b = o.get<ControlBatimentHandler>()) {
       if (!b->actif || b->vie < 1) return;

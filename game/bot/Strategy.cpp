@@ -16,9 +16,15 @@ constexpr float kCentred = 18;             // world units: the camera looks clos
 constexpr float kWatchHeight = 80;         // the camera's height the bot plays at, world units
 constexpr float kNotchRise = 500.0f / 60;  // world units a wheel notch raises the camera
 constexpr float kPeonBox = 12;             // pixels round one Peon's rectangle
-constexpr float kHomeRadius = 50;  // world units: a unit this close to the camp stands at home
-constexpr int32_t kSpots = 24;     // places round the camp a building may try
-constexpr double kHuteEvery = 35;  // seconds between two Hute orders, while one rises
+constexpr float kHomeRadius = 50;      // world units: a unit this close to the camp stands at home
+constexpr int32_t kSpots = 48;         // places round the camp a building may try
+constexpr double kHuteEvery = 35;      // seconds between two Hute orders, while one rises
+constexpr float kMineReach = 100;      // world units: a mine this near the camp is worth the walk
+constexpr float kEngage = 40;          // world units: enemies this near the army's front come first
+constexpr float kPairInView = 60;      // world units: two points this close show together
+constexpr float kGridStep = 40;        // pixels between two places the ghost tries in view
+constexpr float kCampClear = 16;       // world units round the headquarters left free
+constexpr float kGlanceBeyond = 1.5f;  // farther than this many camera heights, the minimap
 
 struct Cost {
   int32_t gold, wood;
@@ -38,8 +44,19 @@ BotAction press(const eng::UiRect& r) {
   return a;
 }
 
-BotAction look(glm::vec3 at) {
+// The camera goes to `at`: a press on the minimap for a far point (or while
+// a ghost follows the pointer, when a drag would move the ghost), else a pan.
+BotAction look(const BotView& v, glm::vec3 at) {
   BotAction a;
+  const float far = v.cameraHeight * kGlanceBeyond;
+  if (v.ui.placing ||
+      glm::distance(glm::vec2(v.looking.x, v.looking.z), glm::vec2(at.x, at.z)) > far)
+    if (const auto dot = v.toMinimap(at)) {
+      a.kind = Act::Glance;
+      a.target = *dot;
+      a.point = at;
+      return a;
+    }
   a.kind = Act::Look;
   a.point = at;
   return a;
@@ -65,38 +82,72 @@ std::optional<glm::vec3> nearestPoint(const std::vector<glm::vec3>& points, glm:
   return best;
 }
 
-// Peons without work go to the gold until enough work there, the others to the wood.
+// The mines the camp works, nearest first: the camp's own and one more on
+// its half of the map.
+std::vector<glm::vec3> campMines(const BotView& v) {
+  std::vector<glm::vec3> mines;
+  for (const glm::vec3& m : v.mines)
+    if (flat(m, v.home) < kMineReach && (!v.enemyCamp || flat(m, v.home) < flat(m, *v.enemyCamp)))
+      mines.push_back(m);
+  std::sort(mines.begin(), mines.end(),
+            [&](glm::vec3 a, glm::vec3 b) { return flat(a, v.home) < flat(b, v.home); });
+  if (mines.size() > 2) mines.resize(2);
+  return mines;
+}
+
+int32_t workersAt(const BotView& v, glm::vec3 mine) {
+  int32_t n = 0;
+  for (const SeenUnit& u : v.own) n += u.atMine && u.work && flat(*u.work, mine) < 3;
+  return n;
+}
+
+// A rectangle round one Peon, then a double click on its work; when the two
+// do not show at once, the Peon is selected first and the camera goes to the work.
+std::optional<BotAction> sendPeon(const BotView& v, const SeenUnit& peon, glm::vec3 work) {
+  const auto peonAt = v.toScreen(peon.position + glm::vec3(0, kUnitHeight, 0));
+  const auto workAt = v.toScreen(work + glm::vec3(0, kMineHeight, 0));
+  BotAction a;
+  if (peon.selected && workAt) {
+    a.kind = Act::Order;
+    a.target = *workAt;
+    return a;
+  }
+  if (peon.selected) return look(v, work);
+  if (!peonAt)
+    return look(
+        v, flat(peon.position, work) < kPairInView ? (peon.position + work) * 0.5f : peon.position);
+  // A small rectangle takes that Peon alone: a tap could meet a tree it stands under.
+  a.kind = workAt ? Act::SelectArea : Act::Select;
+  a.from = *peonAt + glm::vec2(-kPeonBox, kPeonBox);
+  a.to = *peonAt + glm::vec2(kPeonBox, -kPeonBox);
+  if (workAt) a.target = *workAt;
+  return a;
+}
+
+// Peons without work go to a camp mine with room, then to the wood; with
+// wood enough in store, a woodcutter moves to a mine with room.
 std::optional<BotAction> putPeonsToWork(const BotView& v, const PlanSettings& s) {
+  const std::vector<glm::vec3> mines = campMines(v);
+  std::optional<glm::vec3> mineWithRoom;
+  for (const glm::vec3& m : mines)
+    if (workersAt(v, m) < s.minePeons) {
+      mineWithRoom = m;
+      break;
+    }
   const SeenUnit* idle = nullptr;
   for (const SeenUnit& u : v.own)
     if (u.kind == TypePerso::Peon && u.idle && (!idle || (u.screen && !idle->screen))) idle = &u;
-  if (!idle) return std::nullopt;
-  // A working Peon nearer the camp's mine than the camp is one of the gold's.
-  int32_t atGold = 0;
-  for (const SeenUnit& u : v.own)
-    if (u.kind == TypePerso::Peon && !u.idle && !v.mines.empty() &&
-        flat(u.position, *nearestPoint(v.mines, v.home)) < flat(u.position, v.home) + 4)
-      ++atGold;
-  std::optional<glm::vec3> work;
-  glm::vec3 aim{0};
-  if ((atGold < s.minePeons || v.wood >= s.enoughWood) && !v.mines.empty()) {
-    work = nearestPoint(v.mines, v.home);
-    aim = *work + glm::vec3(0, kMineHeight, 0);
-  } else if (!v.trees.empty()) {
-    work = nearestPoint(v.trees, v.home);
-    aim = *work + glm::vec3(0, kMineHeight, 0);
+  if (idle) {
+    if (mineWithRoom) return sendPeon(v, *idle, *mineWithRoom);
+    if (!v.trees.empty()) return sendPeon(v, *idle, *nearestPoint(v.trees, v.home));
+    if (!mines.empty()) return sendPeon(v, *idle, mines.front());
+    return std::nullopt;
   }
-  if (!work) return std::nullopt;
-  const auto peonAt = v.toScreen(idle->position + glm::vec3(0, kUnitHeight, 0));
-  const auto workAt = v.toScreen(aim);
-  if (!peonAt || !workAt) return look((idle->position + *work) * 0.5f);
-  // A small rectangle takes that Peon alone: a tap could meet a tree it stands under.
-  BotAction a;
-  a.kind = Act::SelectArea;
-  a.from = *peonAt + glm::vec2(-kPeonBox, kPeonBox);
-  a.to = *peonAt + glm::vec2(kPeonBox, -kPeonBox);
-  a.target = *workAt;
-  return a;
+  if (v.wood < s.enoughWood || !mineWithRoom) return std::nullopt;
+  for (const SeenUnit& u : v.own)
+    if (u.kind == TypePerso::Peon && u.work && !u.atMine && u.screen)
+      return sendPeon(v, u, *mineWithRoom);
+  return std::nullopt;
 }
 
 // A new army unit standing at the camp joins the army's group: a small
@@ -126,7 +177,7 @@ std::optional<BotAction> enlist(const BotView& v, PlanMemory& m) {
 // The army's group is called up and sent at `goal`, once the camera shows it.
 std::optional<BotAction> sendArmy(const BotView& v, PlanMemory& m, glm::vec3 goal) {
   const auto at = v.toScreen(goal + glm::vec3(0, kUnitHeight, 0));
-  if (!at) return look(goal);
+  if (!at) return look(v, goal);
   m.lastArmyOrder = v.time;
   BotAction a;
   a.kind = Act::Recall;
@@ -236,7 +287,7 @@ Wish economyWish(const BotView& v, const PlanMemory& m, const PlanSettings& s) {
     return w;
   }
   const bool canQueue = room > 0 && v.queued < s.queueLength;
-  if (peons < s.peons) {
+  if (peons + v.queued < s.peons) {
     if (canQueue && affords(v, kUnitCost[0])) w.unit = TypePerso::Peon;
     return w;  // Peons first: the army waits for the economy
   }
@@ -279,6 +330,22 @@ std::optional<BotAction> buildOrTrain(const BotView& v, PlanMemory& m, const Pla
   return std::nullopt;
 }
 
+// Screen points over the map the ghost may try, nearest the camp first,
+// clear of the camp's own ground.
+std::vector<glm::vec2> placesInView(const BotView& v) {
+  std::vector<std::pair<float, glm::vec2>> found;
+  for (float y = 100; y < v.screen.y - 80; y += kGridStep)
+    for (float x = 40; x < v.screen.x - 40; x += kGridStep)
+      if (const auto ground = v.toGround({x, y}))
+        if (flat(*ground, v.home) > kCampClear && v.toScreen(*ground))
+          found.push_back({flat(*ground, v.home), {x, y}});
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<glm::vec2> out;
+  for (const auto& f : found) out.push_back(f.second);
+  return out;
+}
+
 }  // namespace
 
 glm::vec3 buildingSpot(int32_t index) {
@@ -296,26 +363,29 @@ BotAction nextStep(const BotView& v, PlanMemory& m, const PlanSettings& s) {
   if (ui.pausePanel && ui.resume) return press(*ui.resume);
   if (ui.buildingPanel && ui.closePanel) return press(*ui.closePanel);
   if (ui.placing) {
-    if (flat(v.looking, v.home) > kCentred) return look(v.home);
+    // The camera stays while the ghost follows the pointer (opening the build
+    // menu far away brought it home): the spots in view are tried.
     // The ghost stands where the pointer was led last: green there, it is dropped.
-    if (ui.ghostGreen && m.placeTry > 0)
-      if (const auto last = v.toScreen(v.home + buildingSpot((m.placeTry - 1) % kSpots))) {
-        BotAction a;
-        a.kind = Act::Drop;
-        a.target = *last;
-        return a;
-      }
-    for (int32_t tries = 0; tries < kSpots; ++tries) {
-      const int32_t index = m.placeTry % kSpots;
-      ++m.placeTry;
+    if (ui.ghostGreen && m.placeTry > 0) {
+      BotAction a;
+      a.kind = Act::Drop;
+      a.target = m.lastPlace;
+      return a;
+    }
+    BotAction a;
+    a.kind = Act::Place;
+    // The spots round the camp first, then anywhere the camera shows, nearest the camp first.
+    for (int32_t tries = 0; tries < kSpots && m.placeTry < kSpots; ++tries) {
+      const int32_t index = m.placeTry++;
       if (const auto spot = v.toScreen(v.home + buildingSpot(index))) {
-        BotAction a;
-        a.kind = Act::Place;
-        a.target = *spot;
+        a.target = m.lastPlace = *spot;
         return a;
       }
     }
-    return look(v.home);
+    const std::vector<glm::vec2> grid = placesInView(v);
+    if (grid.empty()) return {};
+    a.target = m.lastPlace = grid[static_cast<size_t>(m.placeTry++ - kSpots) % grid.size()];
+    return a;
   }
   // An open menu is for the economy; the map waits until it is closed again.
   if (ui.trainingMenu || ui.buildMenu) {

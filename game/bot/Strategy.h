@@ -21,20 +21,26 @@ struct PlanMemory {
   double attackSince = 0;       // game time the army set out
   double lastArmyOrder = -1e9;  // game time of the last order to the army
   int32_t placeTry = 0;         // which spot round the camp the ghost tries next
+  glm::vec2 lastPlace{0};       // the screen point the ghost was led to last
   int32_t trainedArmy = 0;      // army units ordered so far, to mix the kinds
   double lastHute = -1e9;       // game time of the last Hute order
   bool sawMillOrdered = false;
   bool forgeOrdered = false;
   int32_t searched = 0;             // places round the enemy camp searched so far
+  int32_t hutes = 0;                // Hutes ordered so far
+  int32_t attackArmy = 0;           // army units the next attack waits for (0: the settings')
   std::vector<glm::vec3> enlisted;  // where army units stood when they joined the group
 };
 
 // The plan's tunables, with the values an ordinary game uses.
 struct PlanSettings {
-  int32_t peons = 9;         // Peons to keep
-  int32_t minePeons = 5;     // of them at the gold, the others at the wood
+  int32_t peons = 12;        // Peons to keep
+  int32_t minePeons = 5;     // of them at each camp mine, the others at the wood
   int32_t enoughWood = 300;  // with this much wood in store every Peon goes to the gold
   int32_t attackArmy = 12;   // army units before the first attack
+  int32_t attackGrowth = 6;  // ...and how many more after each attack beaten back
+  int32_t attackArmyMost = 48;
+  int32_t hutes = 8;         // Hutes the level allows
   int32_t queueLength = 2;   // orders waiting in the training queue at most
   int32_t roomAhead = 3;     // a Hute is built when the room left falls to this
   float defendRadius = 45;   // enemies this close to the camp are fought at once

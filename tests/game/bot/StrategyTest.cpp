@@ -38,6 +38,9 @@ BotView viewAt(glm::vec3 centre) {
     if (s.x < 12 || s.x > 788 || s.y < 70 || s.y > 420) return std::nullopt;
     return s;
   };
+  v.toGround = [centre](glm::vec2 s) -> std::optional<glm::vec3> {
+    return glm::vec3(s.x - 400 + centre.x, 0, s.y - 245 + centre.z);
+  };
   for (int i = 0; i < 4; ++i) {
     SeenUnit peon;
     peon.position = kHome + glm::vec3(-10 + 6 * i, 0, 5);
@@ -110,20 +113,38 @@ TEST(BotPlan, EachSeenStateLeadsToThePlayersNextStep) {
          v.ui.placing = true;
          v.ui.ghostGreen = true;
          m.placeTry = 1;
+         m.lastPlace = {310, 200};
        },
-       Act::Drop,
+       Act::Drop, [](const bot::BotAction& a) { EXPECT_EQ(a.target, glm::vec2(310, 200)); }},
+      {"a red ghost tries the first spot round the camp",
+       [](BotView& v, auto&) { v.ui.placing = true; }, Act::Place,
        [](const bot::BotAction& a) {
          const glm::vec3 spot = kHome + bot::buildingSpot(0);
          EXPECT_EQ(a.target, glm::vec2(spot.x, spot.z + 245 - kHome.z));
        }},
-      {"a red ghost tries the next spot", [](BotView& v, auto&) { v.ui.placing = true; },
-       Act::Place, nullptr},
-      {"placing with the camera away: back to the camp first",
+      {"placing with the camera away (the camera stays while placing): a place in view",
        [](BotView& v, auto&) {
+         v = viewAt(kHome + glm::vec3(500, 0, 0));
          v.ui.placing = true;
-         v.looking = kHome + glm::vec3(200, 0, 0);
        },
-       Act::Look, nullptr},
+       Act::Place,
+       [](const bot::BotAction& a) {
+         // The nearest place to the camp the camera shows: at its left edge.
+         EXPECT_EQ(a.target.x, 40);
+       }},
+      {"a Peon far out of view: the camera jumps there through the minimap",
+       [](BotView& v, auto&) {
+         v = viewAt(kHome + glm::vec3(400, 0, 0));
+         v.own[0].idle = true;
+         v.toMinimap = [](glm::vec3 p) { return std::optional(glm::vec2(p.x / 10, p.z / 10)); };
+       },
+       Act::Glance, [](const bot::BotAction& a) { EXPECT_EQ(a.target, glm::vec2(38.5f, 25.75f)); }},
+      {"a selected Peon without work and its mine in view: the order alone",
+       [](BotView& v, auto&) {
+         v.own[0].idle = true;
+         v.own[0].selected = true;
+       },
+       Act::Order, [](const bot::BotAction& a) { EXPECT_EQ(a.target, glm::vec2(380, 255)); }},
       {"the camera sits low: the wheel raises it", [](BotView& v, auto&) { v.cameraHeight = 50; },
        Act::Zoom, [](const bot::BotAction& a) { EXPECT_EQ(a.count, 4); }},
       {"an enemy at the camp: the army's group is called on it",
