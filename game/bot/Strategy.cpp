@@ -16,15 +16,17 @@ constexpr float kCentred = 18;             // world units: the camera looks clos
 constexpr float kWatchHeight = 80;         // the camera's height the bot plays at, world units
 constexpr float kNotchRise = 500.0f / 60;  // world units a wheel notch raises the camera
 constexpr float kPeonBox = 12;             // pixels round one Peon's rectangle
-constexpr float kHomeRadius = 50;      // world units: a unit this close to the camp stands at home
-constexpr int32_t kSpots = 48;         // places round the camp a building may try
-constexpr double kHuteEvery = 35;      // seconds between two Hute orders, while one rises
-constexpr float kMineReach = 100;      // world units: a mine this near the camp is worth the walk
-constexpr float kEngage = 40;          // world units: enemies this near the army's front come first
-constexpr float kPairInView = 60;      // world units: two points this close show together
-constexpr float kGridStep = 40;        // pixels between two places the ghost tries in view
-constexpr float kCampClear = 16;       // world units round the headquarters left free
-constexpr float kGlanceBeyond = 1.5f;  // farther than this many camera heights, the minimap
+constexpr float kHomeRadius = 50;     // world units: a unit this close to the camp stands at home
+constexpr int32_t kSpots = 48;        // places round the camp a building may try
+constexpr double kHuteEvery = 35;     // seconds between two Hute orders, while one rises
+constexpr float kMineReach = 100;     // world units: a mine this near the camp is worth the walk
+constexpr float kEngage = 40;         // world units: enemies this near the army's front come first
+constexpr float kPairInView = 60;     // world units: two points this close show together
+constexpr float kGridStep = 40;       // pixels between two places the ghost tries in view
+constexpr float kCampClear = 16;      // world units round the headquarters left free
+constexpr double kOrdersWindow = 10;  // seconds over which orders to one work are counted
+constexpr int32_t kOrdersBeforeGivingUp = 12;  // ...and how many of them mean it cannot be reached
+constexpr float kGlanceBeyond = 1.5f;          // farther than this many camera heights, the minimap
 
 struct Cost {
   int32_t gold, wood;
@@ -103,7 +105,14 @@ int32_t workersAt(const BotView& v, glm::vec3 mine) {
 
 // A rectangle round one Peon, then a double click on its work; when the two
 // do not show at once, the Peon is selected first and the camera goes to the work.
-std::optional<BotAction> sendPeon(const BotView& v, const SeenUnit& peon, glm::vec3 work) {
+std::optional<BotAction> sendPeon(const BotView& v, PlanMemory& m, const SeenUnit& peon,
+                                  glm::vec3 work) {
+  // Orders that keep failing (the place cannot be reached) mark the work as out of reach.
+  std::erase_if(m.workOrders, [&](const auto& o) { return v.time - o.second > kOrdersWindow; });
+  m.workOrders.push_back({work, v.time});
+  const auto tries = std::count_if(m.workOrders.begin(), m.workOrders.end(),
+                                   [&](const auto& o) { return flat(o.first, work) < 1; });
+  if (tries >= kOrdersBeforeGivingUp) m.badWork.push_back(work);
   const auto peonAt = v.toScreen(peon.position + glm::vec3(0, kUnitHeight, 0));
   const auto workAt = v.toScreen(work + glm::vec3(0, kMineHeight, 0));
   BotAction a;
@@ -126,27 +135,34 @@ std::optional<BotAction> sendPeon(const BotView& v, const SeenUnit& peon, glm::v
 
 // Peons without work go to a camp mine with room, then to the wood; with
 // wood enough in store, a woodcutter moves to a mine with room.
-std::optional<BotAction> putPeonsToWork(const BotView& v, const PlanSettings& s) {
-  const std::vector<glm::vec3> mines = campMines(v);
+std::optional<BotAction> putPeonsToWork(const BotView& v, PlanMemory& m, const PlanSettings& s) {
+  const auto bad = [&](glm::vec3 p) {
+    return std::any_of(m.badWork.begin(), m.badWork.end(),
+                       [&](glm::vec3 b) { return flat(b, p) < 1; });
+  };
+  std::vector<glm::vec3> mines = campMines(v);
+  std::erase_if(mines, bad);
   std::optional<glm::vec3> mineWithRoom;
-  for (const glm::vec3& m : mines)
-    if (workersAt(v, m) < s.minePeons) {
-      mineWithRoom = m;
+  for (const glm::vec3& mine : mines)
+    if (workersAt(v, mine) < s.minePeons) {
+      mineWithRoom = mine;
       break;
     }
+  std::vector<glm::vec3> trees = v.trees;
+  std::erase_if(trees, bad);
   const SeenUnit* idle = nullptr;
   for (const SeenUnit& u : v.own)
     if (u.kind == TypePerso::Peon && u.idle && (!idle || (u.screen && !idle->screen))) idle = &u;
   if (idle) {
-    if (mineWithRoom) return sendPeon(v, *idle, *mineWithRoom);
-    if (!v.trees.empty()) return sendPeon(v, *idle, *nearestPoint(v.trees, v.home));
-    if (!mines.empty()) return sendPeon(v, *idle, mines.front());
+    if (mineWithRoom) return sendPeon(v, m, *idle, *mineWithRoom);
+    if (!trees.empty()) return sendPeon(v, m, *idle, *nearestPoint(trees, v.home));
+    if (!mines.empty()) return sendPeon(v, m, *idle, mines.front());
     return std::nullopt;
   }
   if (v.wood < s.enoughWood || !mineWithRoom) return std::nullopt;
   for (const SeenUnit& u : v.own)
     if (u.kind == TypePerso::Peon && u.work && !u.atMine && u.screen)
-      return sendPeon(v, u, *mineWithRoom);
+      return sendPeon(v, m, u, *mineWithRoom);
   return std::nullopt;
 }
 
@@ -401,7 +417,7 @@ BotAction nextStep(const BotView& v, PlanMemory& m, const PlanSettings& s) {
     return a;
   }
   if (auto a = defend(v, m, s)) return *a;
-  if (auto a = putPeonsToWork(v, s)) return *a;
+  if (auto a = putPeonsToWork(v, m, s)) return *a;
   if (auto a = enlist(v, m)) return *a;
   if (auto a = buildOrTrain(v, m, s)) return *a;
   if (auto a = attack(v, m, s)) return *a;

@@ -5,6 +5,7 @@
 // trained, defends the camp and attacks once it is strong, then finishes off
 // what stands. One step at a time, from what the player sees.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/bot/BotAction.h"
@@ -30,6 +31,8 @@ struct PlanMemory {
   int32_t hutes = 0;                // Hutes ordered so far
   int32_t attackArmy = 0;           // army units the next attack waits for (0: the settings')
   std::vector<glm::vec3> enlisted;  // where army units stood when they joined the group
+  std::vector<std::pair<glm::vec3, double>> workOrders;  // Peons' recent orders: work and time
+  std::vector<glm::vec3> badWork;  // mines and trees the Peons could not reach
 };
 
 // The plan's tunables, with the values an ordinary game uses.
