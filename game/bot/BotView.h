@@ -44,6 +44,7 @@ struct SeenInterface {
   std::optional<eng::UiRect> train[9];  // by TypePerso 0..8, in the training menu
   std::optional<eng::UiRect> build[6];  // by building kind 1..5, in the build menu
   std::optional<eng::UiRect> closePanel, closeOffer, resume;
+  std::optional<eng::UiRect> confirm;  // places the building where the ghost stands (touch screens)
 };
 
 struct BotView {
@@ -52,6 +53,8 @@ struct BotView {
   int32_t gold = 0, wood = 0;
   int32_t population = 0, populationCap = 0, queued = 0;
   SeenInterface ui;
+  int32_t tutorial =
+      -1;  // the tutorial step whose instruction shows; -1 outside level 1's tutorial
   std::vector<SeenUnit> own;
   std::vector<SeenBuilding> ownBuildings;
   std::vector<SeenUnit> enemies;             // outside the fog
@@ -67,6 +70,8 @@ struct BotView {
   std::function<std::optional<glm::vec2>(glm::vec3)> toScreen = [](glm::vec3) {
     return std::optional<glm::vec2>();
   };
+  // Whether a screen pixel shows the map, with no button or strip over it.
+  std::function<bool(glm::vec2)> onMap = [](glm::vec2) { return false; };
 };
 
 }  // namespace bot

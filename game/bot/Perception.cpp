@@ -12,6 +12,7 @@
 #include "game/bot/ScreenProjection.h"
 #include "game/control/FogOfWar.h"
 #include "game/match/MatchState.h"
+#include "game/persistence/StoredData.h"
 #include "game/units/ControlBatimentHandler.h"
 #include "game/units/ControlObjHandler.h"
 #include "game/units/GestionMine.h"
@@ -76,6 +77,7 @@ SeenInterface seeInterface(const eng::World& world) {
   if (!ui.closePanel) ui.closePanel = pressableButton(world, "/Canvas/QGCanvas/ButtonFermer");
   ui.closeOffer = pressableButton(world, "/Canvas/PanelAds/Cadre/ButtonFermer");
   ui.resume = pressableButton(world, "/Canvas/MenuPause/Cadre/ButtonResume");
+  ui.confirm = pressableButton(world, "/Canvas/btnConfirm");
   return ui;
 }
 
@@ -92,6 +94,9 @@ BotView perceive(const eng::World& world) {
   v.queued = static_cast<int32_t>(MatchState::listEntraintement.size());
   v.screen = {static_cast<float>(eng::screen().width), static_cast<float>(eng::screen().height)};
   v.ui = seeInterface(world);
+  // The instruction on the screen belongs to the stored step (13 shows none but still saves).
+  if (MatchState::niveau == 1 && StoredData::tutorial >= 0 && StoredData::tutorial <= 13)
+    v.tutorial = StoredData::tutorial;
 
   const eng::Camera* camera = eng::Camera::main();
   MapArea area;
@@ -103,6 +108,7 @@ BotView perceive(const eng::World& world) {
   v.toScreen = [camera, area](glm::vec3 p) -> std::optional<glm::vec2> {
     return camera ? onMap(*camera, p, area) : std::nullopt;
   };
+  v.onMap = [area](glm::vec2 p) { return area.contains(p); };
   if (camera) v.cameraHeight = camera->object().transform().position().y;
   if (camera)
     if (auto g = groundUnder(*camera, area.centre())) v.looking = *g;
