@@ -165,7 +165,7 @@ std::optional<BotAction> orderBuilding(const BotView& v, TutorialMemory& m, Plan
 BotAction placeGhost(const BotView& v, TutorialMemory& m) {
   if (m.ghostLed) {
     m.ghostLed = false;
-    if (v.ui.confirm) return press(*v.ui.confirm);
+    if (v.ui.confirm) return finger(Act::Tap, v.ui.confirm->center());
     if (v.ui.ghostGreen) return finger(Act::Drop, m.ghostAt);
   }
   for (int32_t tries = 0; tries < kSpots; ++tries) {

@@ -200,8 +200,8 @@ TEST(BotTutorial, AnOrderToTheMineIsLeftToPlayOutAndAGhostIsConfirmedWhereItWasL
   const auto led = bot::tutorialStep(v, m, plan);
   ASSERT_EQ(led->kind, Act::Tap);
   const auto confirmed = bot::tutorialStep(v, m, plan);
-  ASSERT_EQ(confirmed->kind, Act::Press);
-  EXPECT_EQ(confirmed->button, kConfirm);
+  ASSERT_EQ(confirmed->kind, Act::Tap);
+  EXPECT_EQ(confirmed->target, kConfirm.center());
 
   // Mouse: the pointer leads it, and a click drops it where it shows green.
   v.ui.confirm.reset();
