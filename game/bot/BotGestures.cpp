@@ -21,6 +21,9 @@ constexpr int kKeyFrames = 4;     // Ctrl is held down this long round the group
 constexpr float kProbe = 5;       // world units: the step that measures pixels per unit
 // Seconds a finger stays still before it draws a rectangle: past the game's half-second long press.
 constexpr float kLongPress = 0.6f;
+// Frames after a tutorial's gesture: its instruction plate is rewritten every 0.2 s, so the
+// next one shows by then.
+constexpr int kReadAgain = 14;
 
 void doubleClick(eng::InputInjector& in, glm::vec2 at) {
   in.click(at).wait(kDoubleGap).click(at).wait(kSettle);
@@ -88,13 +91,13 @@ void play(const BotAction& a, eng::InputInjector& in, eng::InputInjector& held,
       doubleClick(in, a.target);
       break;
     case Act::Tap:
-      in.tap(a.target).wait(kSettle);
+      in.tap(a.target).wait(kReadAgain);
       break;
     case Act::DoubleTap:
-      in.doubleTap(a.target).wait(kSettle);
+      in.doubleTap(a.target).wait(kReadAgain);
       break;
     case Act::HoldAndDrag:
-      in.holdThenDrag(a.from, a.to, kLongPress, kRectangleFrames).wait(kSettle);
+      in.holdThenDrag(a.from, a.to, kLongPress, kRectangleFrames).wait(kReadAgain);
       break;
   }
 }

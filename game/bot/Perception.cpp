@@ -8,9 +8,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/bot/ButtonRects.h"
 #include "game/bot/ScreenProjection.h"
 #include "game/control/FogOfWar.h"
+#include "game/match/GestionJeu.h"
 #include "game/match/MatchState.h"
 #include "game/persistence/StoredData.h"
 #include "game/units/ControlBatimentHandler.h"
@@ -81,6 +83,28 @@ SeenInterface seeInterface(const eng::World& world) {
   return ui;
 }
 
+// The tutorial's step as the player reads it: which of the level's
+// instructions the plate shows. Where it shows none (a resumed tutorial hides
+// the plate past step 5; the last step, 13, has no text), the stored step.
+int32_t readTutorial(const eng::World& world) {
+  constexpr int32_t kSaving = 13;
+  if (MatchState::niveau != 1 || StoredData::tutorial < 0 || StoredData::tutorial > kSaving)
+    return -1;
+  if (const GestionJeu* manager = world.findComponent<GestionJeu>()) {
+    const eng::Object* plate = manager->textCanvas.get();
+    const eng::Text* text = manager->instruction.get();
+    if (plate && plate->activeInHierarchy() && text && !text->text.empty()) {
+      const std::string* steps[] = {
+          &manager->tuto0,  &manager->tuto1,  &manager->tuto2, &manager->tuto3, &manager->tuto4,
+          &manager->tuto5,  &manager->tuto6,  &manager->tuto7, &manager->tuto8, &manager->tuto9,
+          &manager->tuto10, &manager->tuto11, &manager->tuto12};
+      for (int32_t i = 0; i < kSaving; ++i)
+        if (text->text == *steps[i]) return i;
+    }
+  }
+  return StoredData::tutorial;
+}
+
 }  // namespace
 
 BotView perceive(const eng::World& world) {
@@ -94,9 +118,7 @@ BotView perceive(const eng::World& world) {
   v.queued = static_cast<int32_t>(MatchState::listEntraintement.size());
   v.screen = {static_cast<float>(eng::screen().width), static_cast<float>(eng::screen().height)};
   v.ui = seeInterface(world);
-  // The instruction on the screen belongs to the stored step (13 shows none but still saves).
-  if (MatchState::niveau == 1 && StoredData::tutorial >= 0 && StoredData::tutorial <= 13)
-    v.tutorial = StoredData::tutorial;
+  v.tutorial = readTutorial(world);
 
   const eng::Camera* camera = eng::Camera::main();
   MapArea area;

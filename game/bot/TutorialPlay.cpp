@@ -21,6 +21,7 @@ constexpr float kOneUnitBox = 14;       // pixels round a single unit's rectangl
 constexpr float kDestination = 20;      // world units the Warriors are sent toward the enemy
 constexpr float kBuildingClear = 10;    // world units a destination keeps from a building
 constexpr int32_t kSpots = 24;          // places round the camp a building may try
+constexpr float kMineClear = 16;        // world units a building keeps from a mine
 
 struct Cost {
   int32_t gold, wood;
@@ -170,6 +171,10 @@ BotAction placeGhost(const BotView& v, TutorialMemory& m) {
   }
   for (int32_t tries = 0; tries < kSpots; ++tries) {
     const glm::vec3 spot = v.home + buildingSpot(m.placeTry++ % kSpots);
+    // The way to the gold stays open.
+    const bool byMine = std::any_of(v.mines.begin(), v.mines.end(),
+                                    [&](glm::vec3 mine) { return flat(mine, spot) < kMineClear; });
+    if (byMine) continue;
     if (const auto s = v.toScreen(spot)) {
       m.ghostLed = true;
       m.ghostAt = *s;
