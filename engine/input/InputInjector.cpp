@@ -1,6 +1,7 @@
 #include "engine/input/InputInjector.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputSystem.h"
@@ -73,6 +74,32 @@ InputInjector& InputInjector::hold(glm::vec2 at, float seconds) {
     }
     if (elapsed + 1e-6 < seconds) return false;
     Feed::fingerUp(id, at);
+    return true;
+  });
+  return *this;
+}
+
+InputInjector& InputInjector::holdThenDrag(glm::vec2 from, glm::vec2 to, float seconds,
+                                           int frames) {
+  const int n = std::max(frames, 1);
+  const int64_t id = newFinger();
+  // The frame the press has lasted long enough; the move starts in the next one.
+  auto heldUntil = std::make_shared<int>(-1);
+  track_->add([=](int frame, double elapsed) {
+    if (frame == 0) {
+      Feed::fingerDown(id, from);
+      return false;
+    }
+    if (*heldUntil < 0) {
+      if (elapsed + 1e-6 < seconds) return false;
+      *heldUntil = frame - 1;
+    }
+    const int step = frame - *heldUntil;
+    if (step <= n) {
+      Feed::fingerMoved(id, along(from, to, step, n));
+      return false;
+    }
+    Feed::fingerUp(id, to);
     return true;
   });
   return *this;

@@ -39,6 +39,9 @@ class InputInjector {
   InputInjector& drag(glm::vec2 from, glm::vec2 to, int frames);
   // Lands, stays still and lifts in the first frame at least `seconds` after landing.
   InputInjector& hold(glm::vec2 at, float seconds);
+  // Lands at `from`, stays still until `seconds` after landing (a long press), then moves in
+  // `frames` equal steps (one a frame) to `to` and lifts there in the next frame.
+  InputInjector& holdThenDrag(glm::vec2 from, glm::vec2 to, float seconds, int frames);
   // Two fingers land on a horizontal line through `centre`, `fromDistance` pixels apart,
   // move in `frames` steps until `toDistance` apart (larger spreads them), lift next frame.
   InputInjector& pinch(glm::vec2 centre, float fromDistance, float toDistance, int frames);

@@ -7,6 +7,7 @@
 #include "game/bot/BotGestures.h"
 #include "game/bot/Perception.h"
 #include "game/bot/ScreenProjection.h"
+#include "game/bot/TutorialPlay.h"
 #include "game/match/MatchState.h"
 
 namespace bot {
@@ -36,7 +37,8 @@ void Bot::afterFrame() {
   if (now < kFirstLook || now < nextLook_) return;
   nextLook_ = now + kThinkEvery;
   const BotView view = perceive(world_);
-  const BotAction step = nextStep(view, memory_, settings_);
+  const std::optional<BotAction> lesson = tutorialStep(view, tutorial_, memory_);
+  const BotAction step = lesson ? *lesson : nextStep(view, memory_, settings_);
   MapArea area;
   area.size = view.screen;
   play(step, *input_, *held_, eng::Camera::main(), area);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/bot/Strategy.h"
+#include "game/bot/TutorialPlay.h"
 
 namespace eng {
 class World;
@@ -32,7 +33,8 @@ class Bot {
   std::unique_ptr<eng::InputInjector> held_;   // a key held down while `input_` plays
   PlanSettings settings_;
   PlanMemory memory_;
-  double nextLook_ = 0;  // game time of the next decision
+  TutorialMemory tutorial_;  // level 1's lesson, played before the plan
+  double nextLook_ = 0;      // game time of the next decision
 };
 
 }  // namespace bot

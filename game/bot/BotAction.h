@@ -13,20 +13,23 @@
 namespace bot {
 
 enum class Act {
-  Wait,        // nothing worth doing now
-  Press,       // tap one button (a panel's close, a menu toggle)
-  Train,       // open the training menu, press a kind's button `count` times, close it
-  Build,       // open the build menu and press a building's button; placing follows
-  Place,       // lead the building's ghost to the screen point `target`
-  Drop,        // click where the ghost stands green, which places the building
-  Look,        // pan the camera until `point` is at the map's centre
-  Zoom,        // turn the mouse wheel by `count` notches (positive raises the camera)
-  SelectArea,  // drag a rectangle from `from` to `to`, then double click `target`
-  Enlist,      // drag a rectangle from `from` to `to`, then Ctrl+1 stores it in the army's group
-  Recall,      // key 1 recalls the army's group, then a double click on `target` orders it
-  Glance,      // click the minimap at `target`: the camera jumps there
-  Select,      // drag a rectangle from `from` to `to`
-  Order,       // double click `target`: the selection goes there
+  Wait,         // nothing worth doing now
+  Press,        // tap one button (a panel's close, a menu toggle)
+  Train,        // open the training menu, press a kind's button `count` times, close it
+  Build,        // open the build menu and press a building's button; placing follows
+  Place,        // lead the building's ghost to the screen point `target`
+  Drop,         // click where the ghost stands green, which places the building
+  Look,         // pan the camera until `point` is at the map's centre
+  Zoom,         // turn the mouse wheel by `count` notches (positive raises the camera)
+  SelectArea,   // drag a rectangle from `from` to `to`, then double click `target`
+  Enlist,       // drag a rectangle from `from` to `to`, then Ctrl+1 stores it in the army's group
+  Recall,       // key 1 recalls the army's group, then a double click on `target` orders it
+  Glance,       // click the minimap at `target`: the camera jumps there
+  Select,       // drag a rectangle from `from` to `to`
+  Order,        // double click `target`: the selection goes there
+  Tap,          // a finger taps `target`
+  DoubleTap,    // a finger taps `target` twice in quick succession
+  HoldAndDrag,  // a finger held still at `from` for a long press, then moved to `to`
 };
 
 struct BotAction {
@@ -36,8 +39,9 @@ struct BotAction {
   int32_t count = 1;                 // Train
   int32_t building = 0;              // Build: 1 Hute ... 5 Chaudron
   glm::vec3 point{0};                // Look: a world point
-  glm::vec2 from{0}, to{0};          // SelectArea, Enlist: screen pixels
-  glm::vec2 target{0};  // SelectArea, Recall: the order's screen point; Place, Drop, Glance
+  glm::vec2 from{0}, to{0};          // SelectArea, Select, Enlist, HoldAndDrag: screen pixels
+  glm::vec2 target{0};  // the order's or gesture's screen point: SelectArea, Order, Recall, Place,
+                        // Drop, Glance, Tap, DoubleTap
   bool operator==(const BotAction&) const = default;
 };
 

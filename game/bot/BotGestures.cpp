@@ -19,6 +19,11 @@ constexpr int kPanFrames = 30;    // a slow drag leaves little glide behind it
 constexpr int kGhostFrames = 20;  // the ghost follows the pointer and turns green or red
 constexpr int kKeyFrames = 4;     // Ctrl is held down this long round the group key
 constexpr float kProbe = 5;       // world units: the step that measures pixels per unit
+// Seconds a finger stays still before it draws a rectangle: past the game's half-second long press.
+constexpr float kLongPress = 0.6f;
+// Frames after a tutorial's gesture: its instruction plate is rewritten every 0.2 s, so the
+// next one shows by then.
+constexpr int kReadAgain = 14;
 
 void doubleClick(eng::InputInjector& in, glm::vec2 at) {
   in.click(at).wait(kDoubleGap).click(at).wait(kSettle);
@@ -93,6 +98,15 @@ void play(const BotAction& a, eng::InputInjector& in, eng::InputInjector& held,
       break;
     case Act::Glance:
       in.click(a.target).wait(kSettle);
+      break;
+    case Act::Tap:
+      in.tap(a.target).wait(kReadAgain);
+      break;
+    case Act::DoubleTap:
+      in.doubleTap(a.target).wait(kReadAgain);
+      break;
+    case Act::HoldAndDrag:
+      in.holdThenDrag(a.from, a.to, kLongPress, kRectangleFrames).wait(kReadAgain);
       break;
   }
 }

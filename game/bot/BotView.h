@@ -47,6 +47,7 @@ struct SeenInterface {
   std::optional<eng::UiRect> build[6];  // by building kind 1..5, in the build menu
   std::optional<eng::UiRect> closePanel, closeOffer, resume;
   std::optional<eng::UiRect> minimap;  // shown and free to press
+  std::optional<eng::UiRect> confirm;  // places the building where the ghost stands (touch screens)
 };
 
 struct BotView {
@@ -55,6 +56,8 @@ struct BotView {
   int32_t gold = 0, wood = 0;
   int32_t population = 0, populationCap = 0, queued = 0;
   SeenInterface ui;
+  int32_t tutorial =
+      -1;  // the tutorial step whose instruction shows; -1 outside level 1's tutorial
   std::vector<SeenUnit> own;
   std::vector<SeenBuilding> ownBuildings;
   std::vector<SeenUnit> enemies;             // outside the fog
@@ -78,6 +81,8 @@ struct BotView {
   std::function<std::optional<glm::vec2>(glm::vec3)> toMinimap = [](glm::vec3) {
     return std::optional<glm::vec2>();
   };
+  // Whether a screen pixel shows the map, with no button or strip over it.
+  std::function<bool(glm::vec2)> onMap = [](glm::vec2) { return false; };
 };
 
 }  // namespace bot

@@ -9,12 +9,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/bot/ButtonRects.h"
 #include "game/bot/ScreenProjection.h"
 #include "game/control/FogOfWar.h"
 #include "game/control/Minimap.h"
+#include "game/match/GestionJeu.h"
 #include "game/match/MatchState.h"
 #include "game/persistence/PlayerOptions.h"
+#include "game/persistence/StoredData.h"
 #include "game/units/ControlBatimentHandler.h"
 #include "game/units/ControlObjHandler.h"
 #include "game/units/GestionMine.h"
@@ -98,7 +101,30 @@ SeenInterface seeInterface(const eng::World& world) {
   if (!ui.closePanel) ui.closePanel = pressableButton(world, "/Canvas/QGCanvas/ButtonFermer");
   ui.closeOffer = pressableButton(world, "/Canvas/PanelAds/Cadre/ButtonFermer");
   ui.resume = pressableButton(world, "/Canvas/MenuPause/Cadre/ButtonResume");
+  ui.confirm = pressableButton(world, "/Canvas/btnConfirm");
   return ui;
+}
+
+// The tutorial's step as the player reads it: which of the level's
+// instructions the plate shows. Where it shows none (a resumed tutorial hides
+// the plate past step 5; the last step, 13, has no text), the stored step.
+int32_t readTutorial(const eng::World& world) {
+  constexpr int32_t kSaving = 13;
+  if (MatchState::niveau != 1 || StoredData::tutorial < 0 || StoredData::tutorial > kSaving)
+    return -1;
+  if (const GestionJeu* manager = world.findComponent<GestionJeu>()) {
+    const eng::Object* plate = manager->textCanvas.get();
+    const eng::Text* text = manager->instruction.get();
+    if (plate && plate->activeInHierarchy() && text && !text->text.empty()) {
+      const std::string* steps[] = {
+          &manager->tuto0,  &manager->tuto1,  &manager->tuto2, &manager->tuto3, &manager->tuto4,
+          &manager->tuto5,  &manager->tuto6,  &manager->tuto7, &manager->tuto8, &manager->tuto9,
+          &manager->tuto10, &manager->tuto11, &manager->tuto12};
+      for (int32_t i = 0; i < kSaving; ++i)
+        if (text->text == *steps[i]) return i;
+    }
+  }
+  return StoredData::tutorial;
 }
 
 }  // namespace
@@ -115,6 +141,7 @@ BotView perceive(const eng::World& world) {
   v.screen = {static_cast<float>(eng::screen().width), static_cast<float>(eng::screen().height)};
   v.ui = seeInterface(world);
   seeMinimap(world, v.ui, v);
+  v.tutorial = readTutorial(world);
 
   const eng::Camera* camera = eng::Camera::main();
   MapArea area;
@@ -129,6 +156,7 @@ BotView perceive(const eng::World& world) {
   v.toGround = [camera](glm::vec2 p) -> std::optional<glm::vec3> {
     return camera ? groundUnder(*camera, p) : std::nullopt;
   };
+  v.onMap = [area](glm::vec2 p) { return area.contains(p); };
   if (camera) v.cameraHeight = camera->object().transform().position().y;
   if (camera)
     if (auto g = groundUnder(*camera, area.centre())) v.looking = *g;

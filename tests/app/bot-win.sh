@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bot wins a level headless through the player's controls, and the input
-# it played, recorded, replays without the bot to the same report.
+# it played, recorded, replays without the bot to the same report; on level 1
+# it plays the tutorial through first.
 # Usage: bot-win.sh VASKOR_BINARY SCENE SEED [SECONDS]
 set -u
 vaskor=$1
@@ -17,6 +18,10 @@ mkdir -p "$data/bot" "$data/replay"
 won=$(grep '^{' "$data/bot.out")
 echo "$won"
 grep -q '"fin":1,' <<<"$won" || { echo "FAIL: the bot does not win $scene for seed $seed"; fail=1; }
+# Level 1 starts its tutorial on a fresh store: every step must have been played.
+if [ "$scene" = Niveau1 ]; then
+  grep -qE '"tutorial":(13|21)[,}]' <<<"$won" || { echo "FAIL: the bot leaves the tutorial unfinished"; fail=1; }
+fi
 # The bot's run stops at the end of the match: the replay runs as many frames.
 frames=$(sed -n 's/^vaskor: ran scene .* (\([0-9]*\) frames)$/\1/p' "$data/bot.out")
 again=$("$vaskor" --headless --scene "$scene" --seed "$seed" \

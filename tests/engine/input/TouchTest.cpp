@@ -78,6 +78,32 @@ TEST(InputTouch, HeldFingerIsStationaryUntilItLifts) {
   EXPECT_LT(frames[ended - 1].unscaledTime - frames[0].unscaledTime, 0.5 - 1e-6);
 }
 
+TEST(InputTouch, HoldThenDragStaysStillForTheLongPressThenMoves) {
+  Harness h;
+  InputInjector in(h.world());
+  in.holdThenDrag({400, 200}, {480, 160}, 0.5f, 4);
+  auto frames = playOut(h, in);
+  // Began, stationary frames, four moves, Ended, then gone.
+  ASSERT_GE(frames.size(), 8u);
+  const size_t ended = frames.size() - 2, firstMove = ended - 4;
+  EXPECT_EQ(frames[0].touches.at(0).phase, P::Began);
+  for (size_t i = 1; i < firstMove; ++i) {
+    SCOPED_TRACE(i);
+    expectTouch(frames[i].touches.at(0), 0, P::Stationary, {400, 200}, {0, 0});
+  }
+  // The finger moves first in the first frame half a second after it landed.
+  EXPECT_GE(frames[firstMove].unscaledTime - frames[0].unscaledTime, 0.5 - 1e-6);
+  EXPECT_LT(frames[firstMove - 1].unscaledTime - frames[0].unscaledTime, 0.5 - 1e-6);
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const float step = static_cast<float>(k + 1);
+    expectTouch(frames[firstMove + k].touches.at(0), 0, P::Moved,
+                {400 + 20 * step, 200 - 10 * step}, {20, -10});
+  }
+  expectTouch(frames[ended].touches.at(0), 0, P::Ended, {480, 160}, {0, 0});
+  EXPECT_TRUE(frames[ended + 1].touches.empty());
+}
+
 TEST(InputTouch, PinchMovesTwoFingersAroundTheCentre) {
   struct Case {
     const char* name;

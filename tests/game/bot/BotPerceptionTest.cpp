@@ -12,6 +12,7 @@
 #include "game/bot/Perception.h"
 #include "game/bot/ScreenProjection.h"
 #include "game/match/GestionJeu.h"
+#include "game/persistence/StoredData.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -34,6 +35,7 @@ class BotOnNiveau2 : public ::testing::Test {
 TEST_F(BotOnNiveau2, SeesTheCampItsUnitsTheMineAndTheButtonsWhereThePlayerDoes) {
   const bot::BotView v = bot::perceive(h.world());
   EXPECT_EQ(v.fin, 0);
+  EXPECT_EQ(v.tutorial, -1);  // no lesson past level 1
   EXPECT_EQ(v.gold, GestionJeu::ressourceOR);
   EXPECT_NEAR(v.home.x, 626, 0.5f);  // the headquarters
   EXPECT_NEAR(v.home.z, 285, 0.5f);
@@ -118,6 +120,32 @@ TEST_F(BotOnNiveau2, APanDragBringsAFarPointTowardTheCentreAndTheWheelRaisesTheC
   bot::play(zoom, in, held, camera, area);
   while (!in.idle()) h.step();
   EXPECT_NEAR(camera->object().transform().position().y, height + 2 * 500.0f / 60, 0.1f);
+}
+
+// Level 1 from a fresh store: the lesson's instruction is read off its plate.
+TEST(BotOnNiveau1, ReadsTheTutorialsStepFromTheInstructionShownElseFromTheStore) {
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 1;
+  StoredData::tutorial = 0;
+  eng::test::Harness h{60};
+  h.load("Niveau1");
+  h.runSeconds(1.0);
+  EXPECT_EQ(bot::perceive(h.world()).tutorial, 0);  // "Create a Peon"
+
+  // A step moved on shows once the plate is rewritten, at the next 0.2-second step.
+  StoredData::tutorial = 3;
+  EXPECT_EQ(bot::perceive(h.world()).tutorial, 0);
+  h.runSeconds(0.25);
+  EXPECT_EQ(bot::perceive(h.world()).tutorial, 3);  // "Find a gold mine with your Peon"
+
+  // Without the plate (a tutorial resumed past step 5 hides it) the stored step stands.
+  const GestionJeu* manager = h.world().findComponent<GestionJeu>();
+  ASSERT_NE(manager, nullptr);
+  manager->textCanvas.get()->setActive(false);
+  StoredData::tutorial = 7;
+  EXPECT_EQ(bot::perceive(h.world()).tutorial, 7);
+  StoredData::tutorial = 21;
+  EXPECT_EQ(bot::perceive(h.world()).tutorial, -1);  // finished
 }
 
 }  // namespace
