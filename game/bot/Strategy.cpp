@@ -19,13 +19,14 @@ constexpr float kPeonBox = 12;             // pixels round one Peon's rectangle
 constexpr float kHomeRadius = 50;     // world units: a unit this close to the camp stands at home
 constexpr int32_t kSpots = 48;        // places round the camp a building may try
 constexpr double kHuteEvery = 35;     // seconds between two Hute orders, while one rises
-constexpr float kMineReach = 100;     // world units: a mine this near the camp is worth the walk
+constexpr float kMineReach = 160;     // world units: a mine this near the camp is worth the walk
 constexpr float kEngage = 40;         // world units: enemies this near the army's front come first
 constexpr float kPairInView = 60;     // world units: two points this close show together
 constexpr float kGridStep = 40;       // pixels between two places the ghost tries in view
 constexpr float kCampClear = 16;      // world units round the headquarters left free
 constexpr double kOrdersWindow = 10;  // seconds over which orders to one work are counted
 constexpr int32_t kOrdersBeforeGivingUp = 12;  // ...and how many of them mean it cannot be reached
+constexpr double kSearchFor = 25;              // seconds the army looks for one search spot at most
 constexpr float kGlanceBeyond = 1.5f;          // farther than this many camera heights, the minimap
 
 struct Cost {
@@ -170,10 +171,11 @@ std::optional<BotAction> putPeonsToWork(const BotView& v, PlanMemory& m, const P
 // rectangle round it alone (no Peon inside), then Ctrl+1.
 std::optional<BotAction> enlist(const BotView& v, PlanMemory& m) {
   for (const SeenUnit& u : v.own) {
-    if (!isArmy(u) || !u.idle || !u.screen || flat(u.position, v.home) > kHomeRadius) continue;
+    if (!isArmy(u) || !u.idle || flat(u.position, v.home) > kHomeRadius) continue;
     const bool known = std::any_of(m.enlisted.begin(), m.enlisted.end(),
                                    [&](glm::vec3 p) { return flat(p, u.position) < 1; });
     if (known) continue;
+    if (!u.screen) return look(v, u.position);  // the camera is away: back to the camp
     const glm::vec2 at = *u.screen;
     const bool peonInside = std::any_of(v.own.begin(), v.own.end(), [&](const SeenUnit& p) {
       return p.kind == TypePerso::Peon && p.screen && std::abs(p.screen->x - at.x) <= kPeonBox &&
@@ -213,6 +215,8 @@ std::optional<BotAction> defend(const BotView& v, PlanMemory& m, const PlanSetti
         (!threat || flat(e.position, v.home) < flat(threat->position, v.home)))
       threat = &e;
   if (!threat || v.time - m.lastArmyOrder < s.orderEvery || m.enlisted.empty()) return std::nullopt;
+  // An army away at the enemy's camp fights on there: the camp holds a while.
+  if (m.attack == Assault::Fight) return std::nullopt;
   return sendArmy(v, m, threat->position);
 }
 
@@ -220,7 +224,7 @@ std::optional<BotAction> defend(const BotView& v, PlanMemory& m, const PlanSetti
 // first, then rings round it where the fog may still hide a building.
 glm::vec3 searchSpot(int32_t index) {
   if (index <= 0) return glm::vec3(0);
-  const int32_t ring = 1 + ((index - 1) / 8) % 3;
+  const int32_t ring = 1 + ((index - 1) / 8) % 4;
   const float angle = static_cast<float>((index - 1) % 8) * 0.785398f;
   const float radius = 30 * static_cast<float>(ring);
   return {radius * std::cos(angle), 0, radius * std::sin(angle)};
@@ -231,11 +235,20 @@ glm::vec3 searchSpot(int32_t index) {
 // it waits at home for the next wave.
 std::optional<BotAction> attack(const BotView& v, PlanMemory& m, const PlanSettings& s) {
   const int32_t army = armySize(v);
-  if (m.attack == Assault::None && army >= s.attackArmy) {
+  const int32_t wanted = std::max(m.attackArmy, s.attackArmy);
+  // A full camp has no room to grow: what stands goes.
+  const bool full = v.population >= v.populationCap - 1 && m.hutes >= s.hutes;
+  if (m.attack == Assault::None && (army >= wanted || (full && army >= wanted / 2))) {
     m.attack = Assault::Gather;
     m.attackSince = v.time;
+    m.attackArmy = wanted;
   }
-  if (m.attack != Assault::None && army < s.attackArmy / 3) m.attack = Assault::None;
+  if (m.attack != Assault::None && army < m.attackArmy / 3) {
+    // Beaten back: the survivors come home and the next wave is larger.
+    m.attack = Assault::None;
+    m.attackArmy = std::min(m.attackArmy + s.attackGrowth, s.attackArmyMost);
+    if (!m.enlisted.empty()) return sendArmy(v, m, v.home + glm::vec3(0, 0, -kHomeRadius / 3));
+  }
   if (m.attack == Assault::None || v.time - m.lastArmyOrder < s.orderEvery) return std::nullopt;
   const glm::vec3 camp = v.enemyCamp.value_or(v.home);
   glm::vec3 toHome = v.home - camp;
@@ -257,33 +270,48 @@ std::optional<BotAction> attack(const BotView& v, PlanMemory& m, const PlanSetti
       nearestToCamp = flat(u.position, camp);
       front = u.position;
     }
+  // Enemies at the front first, then the camp's buildings, then anyone left.
   std::optional<glm::vec3> goal;
-  float best = std::numeric_limits<float>::max();
+  float best = kEngage;
   for (const SeenUnit& e : v.enemies)
     if (flat(e.position, front) < best) {
       best = flat(e.position, front);
       goal = e.position;
     }
-  for (const SeenBuilding& b : v.enemyBuildings)
-    if (flat(b.position, front) < best) {
-      best = flat(b.position, front);
-      goal = b.position;
-    }
+  if (!goal) {
+    std::vector<glm::vec3> buildings;
+    for (const SeenBuilding& b : v.enemyBuildings) buildings.push_back(b.position);
+    goal = nearestPoint(buildings, front);
+  }
+  if (!goal) {
+    std::vector<glm::vec3> anyone;
+    for (const SeenUnit& e : v.enemies) anyone.push_back(e.position);
+    goal = nearestPoint(anyone, front);
+  }
   if (goal) return sendArmy(v, m, *goal);
+  // A spot reached, or one the army has not reached for a while, gives way to the next.
   glm::vec3 spot = camp + searchSpot(m.searched);
-  if (flat(front, spot) < kCentred) spot = camp + searchSpot(++m.searched);
+  if (flat(front, spot) < kCentred || v.time - m.searchSince > kSearchFor) {
+    spot = camp + searchSpot(++m.searched);
+    m.searchSince = v.time;
+  }
   return sendArmy(v, m, spot);
 }
 
-// A mixed army: Archers and Warriors in turn, Bruts among them once the Forge
-// stands; a kind whose button is greyed gives its turn to a Warrior.
+// A mixed army: Archers and Warriors in turn, Bruts and Gorts among them once
+// the Forge stands and a Tank once both workshops do; a kind whose button is
+// greyed gives its turn to a Warrior.
 TypePerso armyKind(const BotView& v, const PlanMemory& m) {
-  static constexpr TypePerso kMix[] = {TypePerso::Archer, TypePerso::Warrior, TypePerso::Archer,
-                                       TypePerso::Brut};
-  const TypePerso kind = kMix[m.trainedArmy % 4];
+  static constexpr TypePerso kMix[] = {
+      TypePerso::Archer, TypePerso::Warrior, TypePerso::Archer, TypePerso::Brut, TypePerso::Gort,
+      TypePerso::Archer, TypePerso::Warrior, TypePerso::Archer, TypePerso::Brut, TypePerso::Tank};
+  constexpr int32_t kKinds = sizeof(kMix) / sizeof(kMix[0]);
+  const TypePerso kind = kMix[m.trainedArmy % kKinds];
   if (v.ui.trainingMenu && !v.ui.train[static_cast<int32_t>(kind)]) return TypePerso::Warrior;
-  if (kind == TypePerso::Brut && !hasBuilding(v, kForge)) return TypePerso::Warrior;
-  if (kind == TypePerso::Archer && !hasBuilding(v, kSawMill)) return TypePerso::Warrior;
+  const bool forge = hasBuilding(v, kForge), sawMill = hasBuilding(v, kSawMill);
+  if ((kind == TypePerso::Brut || kind == TypePerso::Gort) && !forge) return TypePerso::Warrior;
+  if (kind == TypePerso::Archer && !sawMill) return TypePerso::Warrior;
+  if (kind == TypePerso::Tank && !(forge && sawMill)) return TypePerso::Warrior;
   return kind;
 }
 
@@ -298,7 +326,8 @@ Wish economyWish(const BotView& v, const PlanMemory& m, const PlanSettings& s) {
   const int32_t room = v.populationCap - v.population - v.queued;
   int32_t peons = 0;
   for (const SeenUnit& u : v.own) peons += u.kind == TypePerso::Peon;
-  if (room <= s.roomAhead && affords(v, kBuildingCost[kHute]) && v.time - m.lastHute > kHuteEvery) {
+  if (room <= s.roomAhead && m.hutes < s.hutes && affords(v, kBuildingCost[kHute]) &&
+      v.time - m.lastHute > kHuteEvery) {
     w.building = kHute;
     return w;
   }
@@ -327,10 +356,15 @@ std::optional<BotAction> buildOrTrain(const BotView& v, PlanMemory& m, const Pla
   const SeenInterface& ui = v.ui;
   const Wish w = economyWish(v, m, s);
   if (w.building != 0) {
+    // The ghost appears where the camera looks: the camp first.
+    if (!ui.buildMenu && flat(v.looking, v.home) > kCentred) return look(v, v.home);
     if (!ui.buildMenu) return ui.buildButton ? std::optional(press(*ui.buildButton)) : std::nullopt;
     if (!ui.build[w.building]) return std::nullopt;
     m.placeTry = 0;
-    if (w.building == kHute) m.lastHute = v.time;
+    if (w.building == kHute) {
+      m.lastHute = v.time;
+      ++m.hutes;
+    }
     if (w.building == kSawMill) m.sawMillOrdered = true;
     if (w.building == kForge) m.forgeOrdered = true;
     return press(*ui.build[w.building]);

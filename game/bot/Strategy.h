@@ -28,6 +28,7 @@ struct PlanMemory {
   bool sawMillOrdered = false;
   bool forgeOrdered = false;
   int32_t searched = 0;             // places round the enemy camp searched so far
+  double searchSince = 0;           // game time the army set out for the current one
   int32_t hutes = 0;                // Hutes ordered so far
   int32_t attackArmy = 0;           // army units the next attack waits for (0: the settings')
   std::vector<glm::vec3> enlisted;  // where army units stood when they joined the group
