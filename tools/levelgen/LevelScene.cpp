@@ -432,7 +432,7 @@ class Builder {
         tower({enemy_.x + radius * std::cos(a), enemy_.z + radius * std::sin(a)});
       }
     } else if (layout == "road") {
-      // Up to four stand along the road (placed with it); the rest at the front.
+      // Up to four stand along the road into the camp (placed with the road); the rest in front.
       roadTowers_ = std::min(towers, 4);
       const Point spots[] = {{-0.5, -0.55}, {0.5, -0.55}, {0, -0.55}};
       for (int i = 0; i < towers - roadTowers_; ++i) {
@@ -467,19 +467,25 @@ class Builder {
     plan_.take(p, 6);
   }
 
-  // The towers of the "road" layout: from near the enemy camp toward the
-  // player, on alternate sides of the road, the nearest still past halfway.
+  // The towers of the "road" layout guard the road into the enemy camp: from
+  // just outside its earth outward, 16 apart along the road, on alternate
+  // sides of it.
   void roadTowers() {
-    if (road_.size() < 2) return;
-    const size_t last = road_.size() - 1;
-    for (int i = 0; i < roadTowers_; ++i) {
-      const double t = 0.8 - 0.11 * i;
-      const size_t k = std::min(last - 1, static_cast<size_t>(t * static_cast<double>(last)));
-      const Point a = road_[k], b = road_[k + 1];
+    if (road_.size() < 2 || roadTowers_ == 0) return;
+    const double start = field<double>(level_, "enemyBaseSize") * 0.5 + 16;
+    double along = 0;
+    int placed = 0;
+    for (size_t k = road_.size() - 1; k > 0 && placed < roadTowers_; --k) {
+      const Point a = road_[k], b = road_[k - 1];  // toward the player
       const double len = std::max(distance(a, b), 1e-6);
-      const double side = i % 2 == 0 ? 1 : -1;
-      const Point wish{a.x - (b.z - a.z) / len * 9 * side, a.z + (b.x - a.x) / len * 9 * side};
-      tower(wish);
+      for (; placed < roadTowers_; ++placed) {
+        const double at = start + 16.0 * placed - along;
+        if (at > len) break;
+        const double side = placed % 2 == 0 ? 1 : -1;
+        const Point p{a.x + (b.x - a.x) * at / len, a.z + (b.z - a.z) * at / len};
+        tower({p.x - (b.z - a.z) / len * 9 * side, p.z + (b.x - a.x) / len * 9 * side});
+      }
+      along += len;
     }
   }
 

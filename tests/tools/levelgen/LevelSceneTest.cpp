@@ -146,7 +146,7 @@ TEST(LevelTowers, RingRoadAndFrontLayoutsPlaceEveryTower) {
       if (l == "ring") {
         EXPECT_NEAR(fromCamp, 26, 0.2);
       } else if (l == "road") {
-        EXPECT_GT(fromCamp, 40);  // out on the way, toward the player
+        EXPECT_GT(fromCamp, 28);  // out of the camp's earth, on the way in
         EXPECT_LT(nearestRoad(t), 16);
       } else {
         EXPECT_LT(fromCamp, 32);
