@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
 #include "game/effects/WaterAnim.h"
@@ -114,6 +115,45 @@ TEST_P(LevelMaps, ItsWaterIsAnimatedOffTheNavigationMeshAndBareOfTreesAndMines) 
       EXPECT_FALSE(std::abs(local.x) < 0.5f && std::abs(local.z) < 0.5f)
           << o->name() << " stands in the water";
     }
+  }
+}
+
+// The maps with hills: each mound is cut out of the navigation mesh, bare of
+// trees and mines, and a unit at its foot walks round it to the other side.
+TEST_P(LevelMaps, ItsHillsAreOffTheNavigationMeshAndUnitsWalkRoundThem) {
+  const std::vector<int> withHills = {2, 4, 5, 6, 7, 9, 10, 12, 13, 15};
+  std::vector<Object*> hills;
+  for (Object* root : h_.world().roots())
+    if (root && root->name() == "Colline") hills.push_back(root);
+  EXPECT_EQ(!hills.empty(), std::count(withHills.begin(), withHills.end(), GetParam()) == 1);
+  h_.step();
+  std::vector<Object*> standing = h_.world().findAllWithTag("Arbres");
+  for (Object* root : h_.world().roots())
+    if (root && root->name() == "Mine") standing.push_back(root);
+  Navigation& nav = Navigation::of(h_.world());
+  for (Object* hill : hills) {
+    const Transform& t = hill->transform();
+    SCOPED_TRACE(t.position().x);
+    // The model is 20 across: its foot lies within 10 of its centre, scaled.
+    const glm::vec3 scale = t.lossyScale();
+    EXPECT_FALSE(nav.samplePosition(t.position(), std::min(scale.x, scale.z) * 4).has_value());
+    for (Object* o : standing) {
+      const glm::vec3 local = t.inverseTransformPoint(o->transform().position());
+      EXPECT_FALSE(std::abs(local.x) < 9 && std::abs(local.z) < 9) << o->name() << " on the hill";
+    }
+    const auto from = nav.samplePosition(t.transformPoint({-13, 0, 0}), 4);
+    const auto to = nav.samplePosition(t.transformPoint({13, 0, 0}), 4);
+    ASSERT_TRUE(from && to);
+    const std::vector<glm::vec3> way = nav.findPath(*from, *to);
+    ASSERT_FALSE(way.empty());
+    EXPECT_LT(glm::distance(way.back(), *to), 1.0f);
+    float length = 0;
+    for (size_t i = 1; i < way.size(); ++i) {
+      length += glm::distance(way[i - 1], way[i]);
+      const glm::vec3 local = t.inverseTransformPoint(way[i]);
+      EXPECT_FALSE(std::abs(local.x) < 6 && std::abs(local.z) < 6) << "the way crosses the hill";
+    }
+    EXPECT_GT(length, glm::distance(*from, *to) * 1.1f);  // round it, not over it
   }
 }
 

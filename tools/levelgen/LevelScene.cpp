@@ -127,6 +127,22 @@ class Plan {
       if (area.gap(q) < r + margin) return false;
     return true;
   }
+  // No area taken (water) comes within margin of the area.
+  bool dry(const Area& area, double margin) const {
+    // Points over the area a metre apart, its rim included.
+    const int nu = std::max(1, static_cast<int>(area.halfWidth)),
+              nv = std::max(1, static_cast<int>(area.halfDepth));
+    const double a = area.yaw * M_PI / 180.0;
+    for (int i = -nu; i <= nu; ++i)
+      for (int j = -nv; j <= nv; ++j) {
+        const double u = area.halfWidth * i / nu, v = area.halfDepth * j / nv;
+        const Point p{area.centre.x + u * std::cos(a) + v * std::sin(a),
+                      area.centre.z - u * std::sin(a) + v * std::cos(a)};
+        for (const Area& other : areas_)
+          if (other.gap(p) < margin) return false;
+      }
+    return true;
+  }
   void take(Point p, double radius) { taken_.push_back({p, radius}); }
   void take(const Area& area) { areas_.push_back(area); }
   // A free spot drawn in the play area; the fallback when none is found is
@@ -178,8 +194,10 @@ class Builder {
     if (hasEnemy_) {
       enemyBase();
       road();
+      roadTowers();
     }
     water();
+    hills();
     resources();
     rocks();
     return {{"objects", objects_}};
@@ -393,17 +411,36 @@ class Builder {
       add(std::move(hut));
     }
 
-    // Towers guard the front, then the gaps between the huts, then the back;
-    // spots as fractions of the base's size.
-    const Point spots[] = {{-0.5, -0.55}, {0, -0.55},   {0.5, -0.55}, {-0.27, -0.1},
-                           {0.27, -0.1},  {-0.45, 0.4}, {0.45, 0.4}};
     const int towers = field<int>(level_, "towers");
-    for (int i = 0; i < towers; ++i) {
-      const Point spot = spots[i % 7];
-      const double further = 8.0 * (i / 7);
-      const Point p{enemy_.x + spot.x * size, enemy_.z + spot.z * size - further};
-      add(placed("BatimentPrefab/TowerEnemy", p, 180));
-      plan_.take(p, 6);
+    const std::string layout = level_.value("towerLayout", std::string("front"));
+    if (layout == "front") {
+      // Towers guard the front, then the gaps between the huts, then the back;
+      // spots as fractions of the base's size.
+      const Point spots[] = {{-0.5, -0.55}, {0, -0.55},   {0.5, -0.55}, {-0.27, -0.1},
+                             {0.27, -0.1},  {-0.45, 0.4}, {0.45, 0.4}};
+      for (int i = 0; i < towers; ++i) {
+        const Point spot = spots[i % 7];
+        const double further = 8.0 * (i / 7);
+        tower({enemy_.x + spot.x * size, enemy_.z + spot.z * size - further});
+      }
+    } else if (layout == "ring") {
+      // Evenly round the camp, clear of the huts' row, none straight ahead.
+      const double hutsHalf = (nHuts - 1) * 10 + 4;
+      const double radius = std::max(size * 0.5 + 6, hutsHalf + 10);
+      for (int i = 0; i < towers; ++i) {
+        const double a = -M_PI / 2 + M_PI / towers + 2 * M_PI * i / towers;
+        tower({enemy_.x + radius * std::cos(a), enemy_.z + radius * std::sin(a)});
+      }
+    } else if (layout == "road") {
+      // Up to four stand along the road into the camp (placed with the road); the rest in front.
+      roadTowers_ = std::min(towers, 4);
+      const Point spots[] = {{-0.5, -0.55}, {0.5, -0.55}, {0, -0.55}};
+      for (int i = 0; i < towers - roadTowers_; ++i) {
+        const Point spot = spots[i % 3];
+        tower({enemy_.x + spot.x * size, enemy_.z + spot.z * size - 8.0 * (i / 3)});
+      }
+    } else {
+      throw std::runtime_error("\"towerLayout\" is \"front\", \"ring\" or \"road\"");
     }
 
     // A village's workshops, by template and offset from its centre.
@@ -422,6 +459,33 @@ class Builder {
         const double z = enemy_.z - size * 0.25 - (n / perRank) * 3.5;
         add(unit("PrefabsPersoEnemy/" + kind, {x, z}, 180));
       }
+    }
+  }
+
+  void tower(Point p) {
+    add(placed("BatimentPrefab/TowerEnemy", p, 180));
+    plan_.take(p, 6);
+  }
+
+  // The towers of the "road" layout guard the road into the enemy camp: from
+  // just outside its earth outward, 16 apart along the road, on alternate
+  // sides of it.
+  void roadTowers() {
+    if (road_.size() < 2 || roadTowers_ == 0) return;
+    const double start = field<double>(level_, "enemyBaseSize") * 0.5 + 16;
+    double along = 0;
+    int placed = 0;
+    for (size_t k = road_.size() - 1; k > 0 && placed < roadTowers_; --k) {
+      const Point a = road_[k], b = road_[k - 1];  // toward the player
+      const double len = std::max(distance(a, b), 1e-6);
+      for (; placed < roadTowers_; ++placed) {
+        const double at = start + 16.0 * placed - along;
+        if (at > len) break;
+        const double side = placed % 2 == 0 ? 1 : -1;
+        const Point p{a.x + (b.x - a.x) * at / len, a.z + (b.z - a.z) * at / len};
+        tower({p.x - (b.z - a.z) / len * 9 * side, p.z + (b.x - a.x) / len * 9 * side});
+      }
+      along += len;
     }
   }
 
@@ -487,6 +551,7 @@ class Builder {
                    player_.z + dz * length * t + dx * bend};
     };
     const Json colour = {0.5, 0.42, 0.27, 1};
+    for (int i = 0; i <= segments; ++i) road_.push_back(at(i));
     for (int i = 0; i < segments; ++i) {
       const Point a = at(i);
       const Point b = at(i + 1);
@@ -594,6 +659,59 @@ class Builder {
     plan_.take(Area{area.centre, area.halfWidth + bank, area.halfDepth + bank, area.yaw});
   }
 
+  // Hills on the way, after the water and before anything that grows or is
+  // dug: mounds that units walk round. One in the way of a camp, a building,
+  // the road or the water is an error in the table, so the road always stays a
+  // way between the camps.
+  void hills() {
+    const Json hills = level_.value("hills", Json::array());
+    const double margin = 3;
+    const double roadHalf = 3;
+    for (const Json& h : hills) {
+      const auto size = field<std::vector<double>>(h, "size");
+      const double height = field<double>(h, "height");
+      if (size.size() != 2 || size[0] <= 0 || size[1] <= 0 || height <= 0)
+        throw std::runtime_error("a hill needs a \"size\" [width, depth] and a \"height\" above 0");
+      const Area area{point(h, "at"), size[0] / 2, size[1] / 2, h.value("yaw", 0.0)};
+      bool clear = plan_.clear(area, margin) && plan_.dry(area, margin);
+      for (size_t i = 0; clear && i + 1 < road_.size(); ++i)
+        // Along the road metre by metre.
+        for (double t = 0; t < 1; t += 1 / std::max(1.0, distance(road_[i], road_[i + 1])))
+          if (area.gap({road_[i].x + (road_[i + 1].x - road_[i].x) * t,
+                        road_[i].z + (road_[i + 1].z - road_[i].z) * t}) < roadHalf + margin)
+            clear = false;
+      if (!clear)
+        throw std::runtime_error("the hill at [" + std::to_string(area.centre.x) + ", " +
+                                 std::to_string(area.centre.z) +
+                                 "] lies in the way of a camp, a building, the road or the water");
+      hill(area, height);
+      plan_.take(area);
+    }
+  }
+
+  // The model is 20 across and 5 tall; the obstacle and the trigger keep to
+  // the steep part inside its flat foot. The trigger, low and on the layer
+  // rays pass, turns the placement ghost red without catching a tap.
+  void hill(const Area& area, double height) {
+    const double sx = area.halfWidth / 10, sy = height / 5, sz = area.halfDepth / 10;
+    Json t = {
+        {"position", {tidy(area.centre.x), 0, tidy(area.centre.z)}},
+        {"scale",
+         {std::round(sx * 100) / 100, std::round(sy * 100) / 100, std::round(sz * 100) / 100}}};
+    if (area.yaw != 0) t["rotation"] = {0, tidy(area.yaw), 0};
+    const double low = std::round(0.5 / sy * 100) / 100;
+    add({{"name", "Colline"},
+         {"layer", "Ignore Raycast"},
+         {"transform", std::move(t)},
+         {"components",
+          {{"ModelInstance", {{"model", "Models/Hill"}}},
+           {"NavMeshObstacle", {{"size", {17, 5, 17}}, {"center", {0, 2.5, 0}}}},
+           {"BoxCollider",
+            {{"isTrigger", true},
+             {"size", {16, low, 16}},
+             {"center", {0, tidy(low * 1.3), 0}}}}}}});
+  }
+
   // Boulders here and there: scenery that units walk round.
   void rocks() {
     const int count = 18;
@@ -630,17 +748,46 @@ class Builder {
       mine(plan_.draw(rng_, 7, {player_.x + side_ * mineAt.x, player_.z + mineAt.z}, 1));
     if (woods > 0)
       wood(plan_.find(rng_, 10, {player_.x - side_ * woodAt.x, player_.z + woodAt.z}, 1), trees);
-    // One of each by the enemy, worth a raid.
-    if (mines > 1 && hasEnemy_)
-      mine(plan_.draw(rng_, 9, {enemy_.x - side_ * (size * 0.5 + 25), enemy_.z - 10}, 6));
-    if (woods > 1 && hasEnemy_)
-      wood(plan_.find(rng_, 12, {enemy_.x + side_ * (size * 0.5 + 22), enemy_.z - size * 0.5 - 12},
-                      6),
+    // A level may say where the others lie ("mineSpots", "woodSpots": [x, z]
+    // each, in order); else one of each by the enemy, worth a raid, and the
+    // rest along the way between the camps.
+    const Json mineSpots = level_.value("mineSpots", Json::array());
+    const Json woodSpots = level_.value("woodSpots", Json::array());
+    auto spot = [](const Json& spots, int i) {
+      const auto v = spots.at(static_cast<size_t>(i)).get<std::vector<double>>();
+      if (v.size() != 2) throw std::runtime_error("a mine's or wood's spot is [x, z]");
+      return Point{v[0], v[1]};
+    };
+    auto spotted = [&](int i) { return i - 1 < static_cast<int>(mineSpots.size()); };
+    auto wooded = [&](int i) { return i - 1 < static_cast<int>(woodSpots.size()); };
+    if (mines > 1 && (hasEnemy_ || spotted(1)))
+      mine(spotted(1)
+               ? placedMine(spot(mineSpots, 0))
+               : plan_.draw(rng_, 9, {enemy_.x - side_ * (size * 0.5 + 25), enemy_.z - 10}, 6));
+    if (woods > 1 && (hasEnemy_ || wooded(1)))
+      wood(wooded(1)
+               ? plan_.find(rng_, 12, spot(woodSpots, 0), 5)
+               : plan_.find(rng_, 12,
+                            {enemy_.x + side_ * (size * 0.5 + 22), enemy_.z - size * 0.5 - 12}, 6),
            trees);
-    // The rest along the way between the camps.
     const Point middle{(player_.x + enemy_.x) / 2, (player_.z + enemy_.z) / 2};
-    for (int i = 2; i < mines; ++i) mine(plan_.draw(rng_, 9, middle, 150));
-    for (int i = 2; i < woods; ++i) wood(plan_.find(rng_, 12, middle, 170), trees);
+    for (int i = 2; i < mines; ++i)
+      mine(spotted(i) ? placedMine(spot(mineSpots, i - 1)) : plan_.draw(rng_, 9, middle, 150));
+    for (int i = 2; i < woods; ++i)
+      wood(wooded(i) ? plan_.find(rng_, 12, spot(woodSpots, i - 1), 5)
+                     : plan_.find(rng_, 12, middle, 170),
+           trees);
+  }
+
+  // A mine where the table puts it, moved by a few metres at most; an error
+  // when there is no room there (water, a hill, a camp or the road).
+  Point placedMine(Point wish) {
+    const Point p = plan_.find(rng_, 9, wish, 5);
+    if (!plan_.free(p, 9))
+      throw std::runtime_error("the mine at [" + std::to_string(wish.x) + ", " +
+                               std::to_string(wish.z) + "] finds no free ground");
+    plan_.take(p, 9);
+    return p;
   }
 
   const Json& table_;
@@ -653,6 +800,8 @@ class Builder {
   Point enemy_;
   double side_;  // +1 when the enemy lies toward +x
   Plan plan_;
+  std::vector<Point> road_;  // the road's bends, from the player's camp to the enemy's
+  int roadTowers_ = 0;       // enemy towers that stand along the road
   Json objects_ = Json::array();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <glm/common.hpp>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ const glm::vec4 kGold{0.98f, 0.77f, 0.20f, 1.0f};
 const glm::vec4 kWood{0.50f, 0.33f, 0.17f, 1.0f};
 const glm::vec4 kDarkWood{0.34f, 0.22f, 0.11f, 1.0f};
 const glm::vec4 kDark{0.05f, 0.04f, 0.04f, 1.0f};
+const glm::vec4 kGrass{0.31f, 0.52f, 0.2f, 1.0f};
+const glm::vec4 kDryGrass{0.47f, 0.56f, 0.26f, 1.0f};
 
 // A rough lump sitting on its base (left open: nobody looks from below): a boulder, a nugget.
 void lump(MeshBuilder& m, glm::vec3 at, float r, glm::vec4 color, uint32_t seed, int segments = 5) {
@@ -123,6 +126,43 @@ ModelSpec mine() {
       if (far && v.w < 0.34f) continue;
       lump(m, glm::vec3(v) - glm::vec3(0, 0.3f, 0), v.w * 1.7f, kGold, seed++);
     }
+  });
+}
+
+ModelSpec hill() {
+  return twoMeshes("Hill", [](MeshBuilder& m, bool far) {
+    // The foot flares out flat, so that the mound meets the ground without a
+    // step and a unit walking round it never seems to wade into its slope.
+    const std::vector<glm::vec2> profile = {{10.0f, -0.4f}, {9.8f, 0.05f}, {8.9f, 0.5f},
+                                            {7.6f, 1.35f},  {6.0f, 2.45f}, {4.3f, 3.45f},
+                                            {2.5f, 4.3f},   {1.0f, 4.8f},  {0, 4.95f}};
+    const int bands = static_cast<int>(profile.size()) - 1;
+    // Grass from the foot up, drier toward the crown, bare rock on some faces near the top.
+    auto paint = [bands](int segment, int band) {
+      const float up = static_cast<float>(band) / static_cast<float>(bands - 1);
+      glm::vec4 c = glm::mix(kGrass, kDryGrass, up * 0.7f);
+      if (band >= bands - 3 && noise(21, segment, band) > 0.25f) c = tone(kRock, 1.05f);
+      return vary(c, 0.07f, 20, segment, band);
+    };
+    m.lathe(placeAt({0, 0, 0}), profile, far ? 9 : 16, paint, 0.07f, 5);
+    // Crags on the flanks and the crown break the dome's outline.
+    const glm::vec4 crags[] = {{2.6f, 2.9f, -3.0f, 1.9f}, {-4.2f, 1.7f, 3.2f, 1.6f},
+                               {0.6f, 4.0f, 0.8f, 1.5f},  {-2.0f, 3.3f, -2.2f, 1.3f},
+                               {5.2f, 1.4f, 3.4f, 1.2f},  {-6.3f, 0.8f, -3.1f, 1.1f}};
+    uint32_t seed = 30;
+    for (const glm::vec4& c : crags) {
+      if (far && c.w < 1.3f) continue;
+      lump(m, glm::vec3(c) - glm::vec3(0, 0.5f, 0), c.w,
+           tone(kRock, 0.9f + 0.05f * static_cast<float>(seed % 4)), seed, 6);
+      ++seed;
+    }
+    if (far) return;
+    // Boulders fallen to the foot.
+    const glm::vec4 boulders[] = {{8.6f, 0, -2.0f, 0.7f},
+                                  {-7.9f, 0, 4.4f, 0.6f},
+                                  {3.1f, 0, 8.7f, 0.5f},
+                                  {-2.4f, 0, -9.0f, 0.65f}};
+    for (const glm::vec4& b : boulders) lump(m, glm::vec3(b), b.w, kRock, seed++);
   });
 }
 

@@ -45,6 +45,7 @@ std::vector<Item> gameModels() {
   items.push_back({"Tower.gltf", modelgen::tower()});
   items.push_back({"Pine.gltf", modelgen::pine()});
   items.push_back({"Mine.gltf", modelgen::mine()});
+  items.push_back({"Hill.gltf", modelgen::hill()});
   items.push_back({"Ground.gltf", modelgen::fieldGround()});
   items.push_back({"Shadow.gltf", modelgen::shadow()});
   items.push_back({"Ring.gltf", modelgen::ring()});

@@ -682,3 +682,55 @@ TEST(ConstructionInALevel, AHuteOrderedPlacedAndRisenStandsInTheCampaignMap) {
 }
 
 }  // namespace
+
+// A hill takes no building: the ghost is red over it and where its footprint
+// reaches the hill's foot, green again on the open ground beyond, and a tap
+// there sees through the hill's trigger to the ground.
+TEST(ConstructionInALevel, TheGhostIsRedOverAHillAndOnItsEdgeAndGreenBeyond) {
+  GestionJeu::ResetPartie();
+  GestionJeu::niveau = 2;
+  eng::test::Harness h{60};
+  h.load("Niveau2");
+  h.step(2);
+  GestionJeu* m = h.component<GestionJeu>("GestionJeu");
+  ASSERT_TRUE(m);
+  eng::Object* hill = rootNamed(h.world(), "Colline");
+  ASSERT_TRUE(hill);
+  EXPECT_EQ(hill->layer(), layer::IgnoreRaycast);
+  eng::Object* ghost = m->buildable.get();
+  ASSERT_TRUE(ghost);
+  GestionJeu::ressourceOR = 1000;
+  GestionJeu::ressourceBOIS = 1000;
+  m->inverserMenuConstruction();
+  m->construireHute();
+  ASSERT_EQ(GestionJeu::BuildBat, 1);
+
+  // The camera over the hill, as the player would look at it.
+  const eng::Transform& t = hill->transform();
+  const glm::vec3 centre = t.position();
+  eng::Camera* camera = eng::Camera::main();
+  ASSERT_TRUE(camera);
+  camera->object().transform().setPosition(centre +
+                                           glm::vec3(0, 50, -50 / std::tan(glm::radians(60.0f))));
+  h.step(2);
+  eng::InputInjector in(h.world());
+  struct Case {
+    const char* what;
+    glm::vec3 local;  // in the model's units: its foot lies within 10 of its centre
+    bool buildable;
+  };
+  const Case cases[] = {
+      {"on the crown", {0, 0, 0}, false},
+      {"the footprint over the foot's edge", {0, 0, 9.2f}, false},
+      {"open ground beyond", {0, 0, 16}, true},
+  };
+  for (const Case& c : cases) {
+    const glm::vec3 at = t.transformPoint(c.local);
+    const glm::vec3 s = camera->worldToScreenPoint({at.x, 0, at.z});
+    in.moveMouse({s.x, s.y});
+    h.step(30);
+    EXPECT_EQ(ghost->get<Buildabled>()->buildable, c.buildable) << c.what;
+    EXPECT_NEAR(ghost->transform().position().x, at.x, 1.0f)
+        << c.what << ": the ray meets the ground";
+  }
+}
