@@ -12,6 +12,7 @@ namespace {
 constexpr int32_t kHute = 1, kSawMill = 2, kForge = 4;
 constexpr float kUnitHeight = 1.5f;        // a unit is tapped at its body, not its feet
 constexpr float kMineHeight = 2;           // the mine's entrance
+constexpr float kTreeHeight = 4.5f;        // a tree's crown, above the Peons at its foot
 constexpr float kCentred = 18;             // world units: the camera looks close enough
 constexpr float kWatchHeight = 80;         // the camera's height the bot plays at, world units
 constexpr float kNotchRise = 500.0f / 60;  // world units a wheel notch raises the camera
@@ -27,7 +28,8 @@ constexpr float kCampClear = 16;      // world units round the headquarters left
 constexpr double kOrdersWindow = 10;  // seconds over which orders to one work are counted
 constexpr int32_t kOrdersBeforeGivingUp = 12;  // ...and how many of them mean it cannot be reached
 constexpr double kSearchFor = 25;              // seconds the army looks for one search spot at most
-constexpr float kGlanceBeyond = 1.5f;          // farther than this many camera heights, the minimap
+constexpr float kEdgeShare = 0.15f;    // of the screen along each edge, where taps are not aimed
+constexpr float kGlanceBeyond = 1.5f;  // farther than this many camera heights, the minimap
 
 struct Cost {
   int32_t gold, wood;
@@ -51,6 +53,9 @@ BotAction press(const eng::UiRect& r) {
 // a ghost follows the pointer, when a drag would move the ghost), else a pan.
 BotAction look(const BotView& v, glm::vec3 at) {
   BotAction a;
+  // An open menu holds the camera still: it is closed first.
+  if (v.ui.trainingMenu && v.ui.trainingButton) return press(*v.ui.trainingButton);
+  if (v.ui.buildMenu && v.ui.buildButton) return press(*v.ui.buildButton);
   const float far = v.cameraHeight * kGlanceBeyond;
   if (v.ui.placing ||
       glm::distance(glm::vec2(v.looking.x, v.looking.z), glm::vec2(at.x, at.z)) > far)
@@ -104,6 +109,12 @@ int32_t workersAt(const BotView& v, glm::vec3 mine) {
   return n;
 }
 
+// Whether a screen point lies well inside the screen, away from its edges.
+bool central(const BotView& v, glm::vec2 p) {
+  return p.x > v.screen.x * kEdgeShare && p.x < v.screen.x * (1 - kEdgeShare) &&
+         p.y > v.screen.y * kEdgeShare && p.y < v.screen.y * (1 - kEdgeShare);
+}
+
 // A rectangle round one Peon, then a double click on its work; when the two
 // do not show at once, the Peon is selected first and the camera goes to the work.
 std::optional<BotAction> sendPeon(const BotView& v, PlanMemory& m, const SeenUnit& peon,
@@ -115,7 +126,16 @@ std::optional<BotAction> sendPeon(const BotView& v, PlanMemory& m, const SeenUni
                                    [&](const auto& o) { return flat(o.first, work) < 1; });
   if (tries >= kOrdersBeforeGivingUp) m.badWork.push_back(work);
   const auto peonAt = v.toScreen(peon.position + glm::vec3(0, kUnitHeight, 0));
-  const auto workAt = v.toScreen(work + glm::vec3(0, kMineHeight, 0));
+  // A tap that meets one of our own Peons at the work gives no order: a
+  // repeated order aims a little higher or to a side each time.
+  static constexpr glm::vec3 kAims[] = {{0, 0, 0}, {0, 2, 0}, {1.5f, 1, 0}, {-1.5f, 1, 0}};
+  const bool tree = std::none_of(v.mines.begin(), v.mines.end(),
+                                 [&](glm::vec3 mine) { return flat(mine, work) < 1; });
+  const glm::vec3 aim =
+      work + glm::vec3(0, tree ? kTreeHeight : kMineHeight, 0) + kAims[(tries - 1) % 4];
+  // Near the screen's edge the pointer would scroll the map away under the tap.
+  auto workAt = v.toScreen(aim);
+  if (workAt && !central(v, *workAt)) workAt.reset();
   BotAction a;
   if (peon.selected && workAt) {
     a.kind = Act::Order;
@@ -175,7 +195,17 @@ std::optional<BotAction> enlist(const BotView& v, PlanMemory& m) {
     const bool known = std::any_of(m.enlisted.begin(), m.enlisted.end(),
                                    [&](glm::vec3 p) { return flat(p, u.position) < 1; });
     if (known) continue;
-    if (!u.screen) return look(v, u.position);  // the camera is away: back to the camp
+    if (!u.screen) {
+      // The camera is away: back to the camp; where it cannot show the unit
+      // (the camera's limits), the unit stays at home as a guard.
+      if (m.enlistLook && flat(*m.enlistLook, u.position) < 1) {
+        m.enlisted.push_back(u.position);
+        continue;
+      }
+      m.enlistLook = u.position;
+      return look(v, u.position);
+    }
+    m.enlistLook.reset();
     const glm::vec2 at = *u.screen;
     const bool peonInside = std::any_of(v.own.begin(), v.own.end(), [&](const SeenUnit& p) {
       return p.kind == TypePerso::Peon && p.screen && std::abs(p.screen->x - at.x) <= kPeonBox &&

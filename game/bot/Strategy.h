@@ -5,6 +5,7 @@
 // trained, defends the camp and attacks once it is strong, then finishes off
 // what stands. One step at a time, from what the player sees.
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,11 +28,12 @@ struct PlanMemory {
   double lastHute = -1e9;       // game time of the last Hute order
   bool sawMillOrdered = false;
   bool forgeOrdered = false;
-  int32_t searched = 0;             // places round the enemy camp searched so far
-  double searchSince = 0;           // game time the army set out for the current one
-  int32_t hutes = 0;                // Hutes ordered so far
-  int32_t attackArmy = 0;           // army units the next attack waits for (0: the settings')
-  std::vector<glm::vec3> enlisted;  // where army units stood when they joined the group
+  int32_t searched = 0;                 // places round the enemy camp searched so far
+  double searchSince = 0;               // game time the army set out for the current one
+  int32_t hutes = 0;                    // Hutes ordered so far
+  int32_t attackArmy = 0;               // army units the next attack waits for (0: the settings')
+  std::vector<glm::vec3> enlisted;      // where army units stood when they joined the group
+  std::optional<glm::vec3> enlistLook;  // the unit the camera last went to enlist
   std::vector<std::pair<glm::vec3, double>> workOrders;  // Peons' recent orders: work and time
   std::vector<glm::vec3> badWork;  // mines and trees the Peons could not reach
 };
