@@ -181,14 +181,15 @@ BotView perceive(const eng::World& world) {
       if (mine && b->typeObjet == -1) v.home = p;
       (mine ? v.ownBuildings : v.enemyBuildings).push_back(s);
     } else if (o.get<GestionMine>()) {
-      v.mines.push_back(p);
+      v.mines.push_back(p);  // the minimap shows every mine
     } else if (o.name() == "TerreEnemy") {
       v.enemyCamp = p;
     }
   });
+  // Trees under the fog are not seen, and a tap there meets the fog, not the tree.
   for (const eng::Ref<eng::Object>& tree : MatchState::listArbres)
     if (const eng::Object* t = tree.get(); t && t->activeInHierarchy())
-      v.trees.push_back(t->transform().position());
+      if (uncovered(t->transform().position())) v.trees.push_back(t->transform().position());
   return v;
 }
 
