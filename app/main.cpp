@@ -32,6 +32,7 @@
 #include "engine/sdl/Window.h"
 #include "game/bot/Bot.h"
 #include "game/match/MatchReport.h"
+#include "game/match/MatchState.h"
 #include "game/persistence/PlayerOptions.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +59,8 @@ struct Options {
   std::string input;        // an input script to play, or ""
   std::string recordInput;  // where to write the input that reached the game, or ""
   bool secondsGiven = false;
-  bool bot = false;  // the bot plays the match through the player's controls
+  bool bot = false;       // the bot plays the match through the player's controls
+  bool untilEnd = false;  // headless: stop in the frame the match's end menu shows
 };
 
 // The files a run writes, opened before it starts so that a bad path is told
@@ -196,6 +198,7 @@ int runHeadless(const Options& o) {
     world.step(frame);
     eng::Graphics::dropScreenshotRequests();  // nothing is drawn
     ++ran;
+    if (o.untilEnd && (MatchState::fin == 99 || MatchState::fin == 98)) break;
     if (player) {
       if (player->matchOver()) break;  // nothing is left to play once the match is decided
       player->afterFrame();
@@ -305,6 +308,9 @@ int main(int argc, char** argv) {
   app.add_flag("--bot", o.bot,
                "The bot plays the level through the player's controls (headless: until the "
                "match is decided or --seconds have passed)");
+  app.add_flag("--until-end", o.untilEnd,
+               "Headless: end the run in the frame the match's end (won or lost) shows, or "
+               "sooner by --seconds or the script's end");
   CLI11_PARSE(app, argc, argv);
   o.secondsGiven = seconds->count() > 0;
 

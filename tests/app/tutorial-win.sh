@@ -4,7 +4,8 @@
 # step to victory, by the player's controls alone: the tutorial's orders
 # (Peons, a tap, double taps at the mine and a tree, a held press dragged over
 # the Warriors, a Hute, a SawMill, a Forge), then a mixed army sent at the
-# enemy camp. Usage: tutorial-win.sh VASKOR_BINARY
+# enemy camp. The run ends as the victory shows, not at the script's end.
+# Usage: tutorial-win.sh VASKOR_BINARY
 set -u
 vaskor=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,7 +13,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 report=$("$vaskor" --headless --scene Boot --size 800x480 --density 160 --seed 1 \
-  --data-dir "$data" --input "$here/scripts/TutorialWin.json" --report - | grep '^{')
+  --data-dir "$data" --input "$here/scripts/TutorialWin.json" --until-end --report - | grep '^{')
 echo "$report"
 fail=0
 grep -q '"fin":99,' <<<"$report" || { echo "FAIL: level 1 is not won"; fail=1; }
