@@ -36,9 +36,12 @@ test-tsan: tsan
 
 test: test-asan test-tsan
 
-# The bot plays campaign levels through the player's controls (minutes each).
+# The bot plays every campaign level for three seeds through the player's
+# controls (minutes each), then prints the table of its times to win.
 campaign: asan
-	@ctest --test-dir build/asan -L campaign --output-on-failure
+	@rm -rf build/asan/campaign-results
+	@ctest --test-dir build/asan -L 'campaign|bot' --output-on-failure -j $$(nproc); \
+	  scripts/campaign-table build/asan/campaign-results
 
 install: release
 	cmake --install build/release --prefix $(PREFIX)

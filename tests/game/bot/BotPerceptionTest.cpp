@@ -46,8 +46,10 @@ TEST_F(BotOnNiveau2, SeesTheCampItsUnitsTheMineAndTheButtonsWhereThePlayerDoes) 
   // The enemy's camp lies under the fog, far from the player's.
   EXPECT_TRUE(v.enemies.empty());
   EXPECT_TRUE(v.enemyBuildings.empty());
-  EXPECT_EQ(v.mines.size(), 3u);
-  EXPECT_GT(v.trees.size(), 100u);
+  EXPECT_EQ(v.mines.size(), 3u);  // the minimap shows every mine
+  // Only the trees of the camp's wood show at the start: the others lie under the fog.
+  EXPECT_GT(v.trees.size(), 0u);
+  for (const glm::vec3& t : v.trees) EXPECT_LT(flat(t, v.home), 90) << t.x << ", " << t.z;
   EXPECT_LT(flat(v.looking, v.home), 15);
 
   // The two menu buttons at the bottom right, and none of their menus' buttons while closed.
