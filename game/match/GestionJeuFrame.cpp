@@ -105,8 +105,9 @@ void GestionJeu::onUpdate() {
   StoredData::timePlayedAds += frame;
   waitBeforePanelAds -= frame;
 
+  // No offer over the end menu: the match is over.
   if (waitBeforePanelAds < 0 && ressourceOR < kPanelAdsGold && !menuConstructionActif &&
-      !menuOrcActif && !shown(buildable)) {
+      !menuOrcActif && !shown(buildable) && fin == 0) {
     waitBeforePanelAds = kPanelAdsPeriod;
     show(panelAds, true);
   }
@@ -158,9 +159,9 @@ void GestionJeu::shortStep() {
     const bool won = fin == 1;
     fin = won ? 99 : 98;
     show(won ? menuWIN : menuLOST, true);
-    // The end menu stands alone: no instruction or hint shows through it.
+    // The end menu stands alone: no instruction, hint or video offer shows through it.
     for (const eng::Ref<eng::Object>* o :
-         {&textCanvas, &doigtMenuOrc, &doigtMenuBatiment, &doigtPeon, &doigtHute})
+         {&textCanvas, &doigtMenuOrc, &doigtMenuBatiment, &doigtPeon, &doigtHute, &panelAds})
       show(*o, false);
   }
 }

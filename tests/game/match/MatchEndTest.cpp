@@ -65,6 +65,20 @@ TEST_F(MatchEnd, TheSecondStepDecidesAndVictoryComesFirst) {
   }
 }
 
+TEST_F(MatchEnd, TheEndMenuClosesTheVideoOfferAndNoOfferComesAfterIt) {
+  manager_.panelAds = &h_.world().create("PanelAds");
+  manager_.panelAds->setActive(true);  // the offer is open when the match is decided
+  GestionJeu::nbBatimentEquipe1 = 1;
+  GestionJeu::nbPersoEquipe2 = GestionJeu::nbBatimentEquipe2 = 0;
+  GestionJeu::ressourceOR = 0;
+  h_.step(60);
+  ASSERT_EQ(GestionJeu::fin, 99);
+  EXPECT_FALSE(manager_.panelAds->activeSelf());
+  manager_.waitBeforePanelAds = -1;  // its countdown runs out under the end menu
+  h_.step(10);
+  EXPECT_FALSE(manager_.panelAds->activeSelf());
+}
+
 TEST_F(MatchEnd, AVillageNeverEndsByTheCounts) {
   manager_.isVillageEnemy = true;
   GestionJeu::nbPersoEquipe1 = 1;
