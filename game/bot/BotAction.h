@@ -2,21 +2,17 @@
 // One step of the bot's play, chosen from what it sees and played as the
 // player's gestures (see BotGestures).
 #include <cstdint>
-#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/ui/UiRect.h"
-#include "game/units/TypePerso.h"
 
 namespace bot {
 
 enum class Act {
   Wait,         // nothing worth doing now
   Press,        // tap one button (a panel's close, a menu toggle)
-  Train,        // open the training menu, press a kind's button `count` times, close it
-  Build,        // open the build menu and press a building's button; placing follows
   Place,        // lead the building's ghost to the screen point `target`
   Drop,         // click where the ghost stands green, which places the building
   Look,         // pan the camera until `point` is at the map's centre
@@ -34,12 +30,10 @@ enum class Act {
 
 struct BotAction {
   Act kind = Act::Wait;
-  eng::UiRect button;                // Press
-  TypePerso unit = TypePerso::Peon;  // Train
-  int32_t count = 1;                 // Train
-  int32_t building = 0;              // Build: 1 Hute ... 5 Chaudron
-  glm::vec3 point{0};                // Look: a world point
-  glm::vec2 from{0}, to{0};          // SelectArea, Select, Enlist, HoldAndDrag: screen pixels
+  eng::UiRect button;        // Press
+  int32_t count = 1;         // Zoom: wheel notches
+  glm::vec3 point{0};        // Look: a world point
+  glm::vec2 from{0}, to{0};  // SelectArea, Select, Enlist, HoldAndDrag: screen pixels
   glm::vec2 target{0};  // the order's or gesture's screen point: SelectArea, Order, Recall, Place,
                         // Drop, Glance, Tap, DoubleTap
   bool operator==(const BotAction&) const = default;

@@ -59,9 +59,6 @@ void play(const BotAction& a, eng::InputInjector& in, eng::InputInjector& held,
     case Act::Press:
       in.click(a.button.center()).wait(kSettle);
       break;
-    case Act::Train:
-    case Act::Build:
-      break;  // played as presses on the menus' buttons
     case Act::Place:
       in.moveMouse(a.target).wait(kGhostFrames);
       break;

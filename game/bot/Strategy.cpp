@@ -1,5 +1,7 @@
 #include "game/bot/Strategy.h"
 
+#include "game/bot/PlanBasics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,7 +11,6 @@
 namespace bot {
 namespace {
 
-constexpr int32_t kHute = 1, kSawMill = 2, kForge = 4;
 constexpr float kUnitHeight = 1.5f;        // a unit is tapped at its body, not its feet
 constexpr float kMineHeight = 2;           // the mine's entrance
 constexpr float kTreeHeight = 4.5f;        // a tree's crown, above the Peons at its foot
@@ -30,24 +31,6 @@ constexpr int32_t kOrdersBeforeGivingUp = 12;  // ...and how many of them mean i
 constexpr double kSearchFor = 25;              // seconds the army looks for one search spot at most
 constexpr float kEdgeShare = 0.15f;    // of the screen along each edge, where taps are not aimed
 constexpr float kGlanceBeyond = 1.5f;  // farther than this many camera heights, the minimap
-
-struct Cost {
-  int32_t gold, wood;
-};
-constexpr Cost kUnitCost[9] = {{75, 0},     {200, 0}, {135, 20},  {400, 20}, {1000, 100},
-                               {2250, 100}, {225, 0}, {2400, 50}, {2000, 50}};
-constexpr Cost kBuildingCost[6] = {{0, 0}, {180, 50}, {205, 50}, {250, 60}, {205, 50}, {300, 150}};
-
-bool affords(const BotView& v, Cost c) {
-  return v.gold >= c.gold && v.wood >= c.wood;
-}
-
-BotAction press(const eng::UiRect& r) {
-  BotAction a;
-  a.kind = Act::Press;
-  a.button = r;
-  return a;
-}
 
 // The camera goes to `at`: a press on the minimap for a far point (or while
 // a ghost follows the pointer, when a drag would move the ghost), else a pan.
@@ -77,17 +60,6 @@ bool isArmy(const SeenUnit& u) {
 bool hasBuilding(const BotView& v, int32_t kind) {
   return std::any_of(v.ownBuildings.begin(), v.ownBuildings.end(),
                      [kind](const SeenBuilding& b) { return b.kind == kind; });
-}
-
-float flat(glm::vec3 a, glm::vec3 b) {
-  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
-
-std::optional<glm::vec3> nearestPoint(const std::vector<glm::vec3>& points, glm::vec3 to) {
-  std::optional<glm::vec3> best;
-  for (const glm::vec3& p : points)
-    if (!best || flat(p, to) < flat(*best, to)) best = p;
-  return best;
 }
 
 // The mines the camp works, nearest first: the camp's own and one more on

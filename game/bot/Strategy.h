@@ -40,19 +40,19 @@ struct PlanMemory {
 
 // The plan's tunables, with the values an ordinary game uses.
 struct PlanSettings {
-  int32_t peons = 12;         // Peons to keep
-  int32_t minePeons = 5;      // of them at each camp mine, the others at the wood
-  int32_t enoughWood = 300;   // with this much wood in store every Peon goes to the gold
-  int32_t attackArmy = 12;    // army units before the first attack
-  int32_t attackGrowth = 10;  // ...and how many more after each attack beaten back
-  int32_t attackArmyMost = 60;
-  int32_t hutes = 8;         // Hutes the level allows
-  int32_t queueLength = 2;   // orders waiting in the training queue at most
-  int32_t roomAhead = 3;     // a Hute is built when the room left falls to this
-  float defendRadius = 45;   // enemies this close to the camp are fought at once
-  float orderEvery = 4;      // seconds between two orders to a busy army
-  float stageDistance = 70;  // world units before the enemy camp where the army gathers
-  float gatherFor = 60;      // seconds the army waits there for its stragglers at most
+  int32_t peons = 12;           // Peons to keep
+  int32_t minePeons = 5;        // of them at each camp mine, the others at the wood
+  int32_t enoughWood = 300;     // with this much wood in store every Peon goes to the gold
+  int32_t attackArmy = 12;      // army units before the first attack
+  int32_t attackGrowth = 10;    // ...and how many more after each attack beaten back
+  int32_t attackArmyMost = 60;  // ...but never more than this many
+  int32_t hutes = 8;            // Hutes the level allows
+  int32_t queueLength = 2;      // orders waiting in the training queue at most
+  int32_t roomAhead = 3;        // a Hute is built when the room left falls to this
+  float defendRadius = 45;      // enemies this close to the camp are fought at once
+  float orderEvery = 4;         // seconds between two orders to a busy army
+  float stageDistance = 70;     // world units before the enemy camp where the army gathers
+  float gatherFor = 60;         // seconds the army waits there for its stragglers at most
 };
 
 // Spots round the camp a new building may try, as offsets from the headquarters.

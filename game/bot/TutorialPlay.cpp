@@ -1,5 +1,7 @@
 #include "game/bot/TutorialPlay.h"
 
+#include "game/bot/PlanBasics.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -9,7 +11,6 @@
 namespace bot {
 namespace {
 
-constexpr int32_t kHute = 1, kSawMill = 2, kForge = 4;
 constexpr int32_t kLastStep = 12;    // the Forge; 13 and 21 need nothing more
 constexpr float kUnitHeight = 1.5f;  // a unit is tapped at its body, not its feet
 constexpr float kAimHeight = 2;      // a mine's entrance, a tree's trunk
@@ -23,23 +24,6 @@ constexpr float kBuildingClear = 10;    // world units a destination keeps from 
 constexpr int32_t kSpots = 24;          // places round the camp a building may try
 constexpr float kMineClear = 16;        // world units a building keeps from a mine
 
-struct Cost {
-  int32_t gold, wood;
-};
-constexpr Cost kBuildingCost[6] = {{0, 0}, {180, 50}, {205, 50}, {250, 60}, {205, 50}, {300, 150}};
-constexpr Cost kPeonCost{75, 0};
-
-bool affords(const BotView& v, Cost c) {
-  return v.gold >= c.gold && v.wood >= c.wood;
-}
-
-BotAction press(const eng::UiRect& r) {
-  BotAction a;
-  a.kind = Act::Press;
-  a.button = r;
-  return a;
-}
-
 BotAction look(glm::vec3 at) {
   BotAction a;
   a.kind = Act::Look;
@@ -52,17 +36,6 @@ BotAction finger(Act kind, glm::vec2 at) {
   a.kind = kind;
   a.target = at;
   return a;
-}
-
-float flat(glm::vec3 a, glm::vec3 b) {
-  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
-
-std::optional<glm::vec3> nearest(const std::vector<glm::vec3>& points, glm::vec3 to) {
-  std::optional<glm::vec3> best;
-  for (const glm::vec3& p : points)
-    if (!best || flat(p, to) < flat(*best, to)) best = p;
-  return best;
 }
 
 // A tap on the world point, or the camera's pan toward it first.
@@ -85,10 +58,16 @@ BotAction tapUnit(const BotView& v, const SeenUnit& u) {
   return fingerOn(v, Act::Tap, u.position + glm::vec3(0, kUnitHeight, 0));
 }
 
+// No Peon selected yet: a tap selects one, or the bot waits for one to show.
+BotAction tapAnyPeon(const BotView& v) {
+  if (const SeenUnit* any = peon(v, false, false)) return tapUnit(v, *any);
+  return BotAction{};
+}
+
 // Steps 0 and 4: the training menu, then its Peon button.
 BotAction trainPeon(const BotView& v) {
   if (!v.ui.trainingMenu) return v.ui.trainingButton ? press(*v.ui.trainingButton) : BotAction{};
-  if (v.ui.train[0] && affords(v, kPeonCost)) return press(*v.ui.train[0]);
+  if (v.ui.train[0] && affords(v, kUnitCost[0])) return press(*v.ui.train[0]);
   return {};
 }
 
@@ -235,12 +214,9 @@ std::optional<BotAction> tutorialStep(const BotView& v, TutorialMemory& m, PlanM
       return look(v.home);  // the Peon comes out at the camp
     case 2: {
       const SeenUnit* p = peon(v, true, false);
-      if (!p) {
-        if (const SeenUnit* any = peon(v, false, false)) return tapUnit(v, *any);
-        return BotAction{};
-      }
+      if (!p) return tapAnyPeon(v);
       // A destination on open ground halfway to the mine.
-      const std::optional<glm::vec3> mine = nearest(v.mines, p->position);
+      const std::optional<glm::vec3> mine = nearestPoint(v.mines, p->position);
       if (!mine) return BotAction{};
       const std::optional<glm::vec3> way = openGround(v, p->position, *mine);
       if (!way) return look(*mine);
@@ -249,11 +225,8 @@ std::optional<BotAction> tutorialStep(const BotView& v, TutorialMemory& m, PlanM
     case 3: {
       if (waiting(v, m)) return BotAction{};
       const SeenUnit* p = peon(v, true, false);
-      if (!p) {
-        if (const SeenUnit* any = peon(v, false, false)) return tapUnit(v, *any);
-        return BotAction{};
-      }
-      const std::optional<glm::vec3> mine = nearest(v.mines, p->position);
+      if (!p) return tapAnyPeon(v);
+      const std::optional<glm::vec3> mine = nearestPoint(v.mines, p->position);
       if (!mine) return BotAction{};
       const BotAction a = fingerOn(v, Act::DoubleTap, *mine + glm::vec3(0, kAimHeight, 0));
       if (a.kind == Act::DoubleTap) ordered(v, m);
@@ -264,7 +237,7 @@ std::optional<BotAction> tutorialStep(const BotView& v, TutorialMemory& m, PlanM
       const SeenUnit* fresh = peon(v, false, true);
       if (!fresh) return BotAction{};
       if (!fresh->selected) return tapUnit(v, *fresh);
-      const std::optional<glm::vec3> tree = nearest(v.trees, fresh->position);
+      const std::optional<glm::vec3> tree = nearestPoint(v.trees, fresh->position);
       if (!tree) return BotAction{};
       return fingerOn(v, Act::DoubleTap, *tree + glm::vec3(0, kAimHeight, 0));
     }
